@@ -1,0 +1,44 @@
+// What a press of the calculate button decides, from the three entry texts
+// and the chosen shape. The window applies the result; it does no arithmetic
+// and no number testing of its own.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "area/number_rules.h"
+
+namespace area {
+
+enum class Shape { None, Rectangle, Circle };
+
+// The constant that stands for pi in the circle's area.
+inline constexpr double kCircleFactor = 3.14;
+
+inline constexpr std::string_view kEnterDataMessage = "wpisz dane";
+inline constexpr std::string_view kOutOfRangeMessage = "wynik poza zakresem";
+
+struct CalculationInput {
+    std::string_view sideA;   // Text1
+    std::string_view sideB;   // Text2
+    std::string_view radius;  // Text3
+    Shape shape = Shape::None;
+};
+
+struct CalculationResult {
+    enum class Outcome {
+        Area,            // show areaText in the result box
+        RejectEntries,   // tell kEnterDataMessage, then empty the three entry boxes
+        AreaOutOfRange,  // tell kOutOfRangeMessage, then empty the result box
+        Nothing,         // no shape chosen: change nothing
+    };
+    Outcome outcome = Outcome::Nothing;
+    std::string areaText;  // set for Outcome::Area only
+};
+
+// The area of the chosen shape: side a times side b, or 3.14 times the
+// square of the radius. All three entry texts must be numbers, whichever
+// shape is chosen.
+CalculationResult Calculate(const CalculationInput& input, const NumericConventions& conventions);
+
+}  // namespace area

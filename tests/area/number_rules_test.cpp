@@ -1,0 +1,236 @@
+#include "area/number_rules.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string>
+
+#include "conventions_fixture.h"
+
+namespace area {
+namespace {
+
+using testing::ConventionsOf;
+using testing::Locale;
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+// Same double, bit for bit: tells 0 from -0.
+::testing::AssertionResult SameDouble(double expected, double actual) {
+    if (std::bit_cast<std::uint64_t>(expected) == std::bit_cast<std::uint64_t>(actual))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "expected " << expected << " (signbit " << std::signbit(expected)
+                                         << "), got " << actual << " (signbit " << std::signbit(actual) << ")";
+}
+
+// ---------------------------------------------------------------- LeadingNumberValue
+
+struct ValueCase {
+    const char* why;
+    Locale locale;
+    std::string text;
+    double expected;
+    friend std::ostream& operator<<(std::ostream& out, const ValueCase& c) { return out << c.why; }
+};
+
+class LeadingNumberValueTest : public ::testing::TestWithParam<ValueCase> {};
+
+TEST_P(LeadingNumberValueTest, ReadsTheLeadingNumber) {
+    const ValueCase& c = GetParam();
+    EXPECT_TRUE(SameDouble(c.expected, LeadingNumberValue(c.text, ConventionsOf(c.locale))))
+        << c.why << " [" << c.locale << "] \"" << c.text << "\"";
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, LeadingNumberValueTest, ::testing::Values(
+    ValueCase{"plain integer", Locale::English, "3", 3.0},
+    ValueCase{"empty text", Locale::English, "", 0.0},
+    ValueCase{"no number at the start", Locale::English, "abc12", 0.0},
+    ValueCase{"sign alone", Locale::English, "-", 0.0},
+    ValueCase{"decimal mark alone", Locale::English, ".", 0.0},
+    ValueCase{"leading period", Locale::English, ".5", 0.5},
+    ValueCase{"trailing period", Locale::English, "5.", 5.0},
+    ValueCase{"plus sign", Locale::English, "+7", 7.0},
+    ValueCase{"minus sign", Locale::English, "-2.5", -2.5},
+    ValueCase{"negative zero keeps its sign", Locale::English, "-0", -0.0},
+    ValueCase{"blank between digits", Locale::English, "1 2", 12.0},
+    ValueCase{"tabs and line feeds anywhere", Locale::English, "\t1\n2 . 5\t", 12.5},
+    ValueCase{"carriage return ends the number", Locale::English, "1\r2", 1.0},
+    ValueCase{"rest of the text ignored", Locale::English, "12abc", 12.0},
+    ValueCase{"exponent", Locale::English, "1E3", 1000.0},
+    ValueCase{"lower-case exponent with sign", Locale::English, "25e-1", 2.5},
+    ValueCase{"blanks inside the exponent", Locale::English, "1 E - 2", 0.01},
+    ValueCase{"exponent letter without digits", Locale::English, "5E", 5.0},
+    ValueCase{"exponent sign without digits", Locale::English, "5e+x", 5.0},
+    ValueCase{"group mark between digits", Locale::English, "1,000", 1000.0},
+    ValueCase{"group mark in any place between digits", Locale::English, "1,5", 15.0},
+    ValueCase{"group mark not followed by a digit", Locale::English, "1,,000", 1.0},
+    ValueCase{"group mark before any digit", Locale::English, ",5", 0.0},
+    ValueCase{"group mark in the fraction ends it", Locale::English, "1.5,5", 1.5},
+    ValueCase{"second decimal mark ends it", Locale::English, "1.2.3", 1.2},
+    ValueCase{"comma as decimal mark", Locale::Polish, "12,56", 12.56},
+    ValueCase{"period is no decimal mark in Polish", Locale::Polish, "12.56", 12.0},
+    ValueCase{"no-break space groups", Locale::Polish, "1\u00A0000,5", 1000.5},
+    ValueCase{"typed blank for the no-break space", Locale::Polish, " 1 000,5 ", 1000.5},
+    ValueCase{"German grouping", Locale::German, "1.000,5", 1000.5},
+    ValueCase{"German wrong decimal", Locale::German, "4.5", 45.0},
+    ValueCase{"narrow no-break space groups", Locale::French, "1\u202F234,5", 1234.5},
+    ValueCase{"right quotation mark groups", Locale::SwissGerman, "1\u2019234.5", 1234.5},
+    ValueCase{"typed apostrophe for the quotation mark", Locale::SwissGerman, "1'234.5", 1234.5},
+    ValueCase{"apostrophe is nothing in English", Locale::English, "1'234", 1.0},
+    ValueCase{"no hexadecimal", Locale::English, "0x10", 0.0},
+    ValueCase{"no infinity word", Locale::English, "inf", 0.0},
+    ValueCase{"no nan word", Locale::English, "nan", 0.0},
+    ValueCase{"no full-width digits", Locale::English, "\uFF11", 0.0},
+    ValueCase{"correctly rounded", Locale::English, "0.1", 0.1},
+    ValueCase{"halfway rounds to even", Locale::English, "9007199254740993", 9007199254740992.0},
+    ValueCase{"largest double", Locale::English, "1.7976931348623157E308", 1.7976931348623157e308},
+    ValueCase{"overflow gives infinity", Locale::English, "1E400", kInf},
+    ValueCase{"just past the largest double", Locale::English, "1.8e308", kInf},
+    ValueCase{"negative overflow", Locale::English, "-1E400", -kInf},
+    ValueCase{"smallest subnormal", Locale::English, "4.9E-324", std::numeric_limits<double>::denorm_min()},
+    ValueCase{"underflow gives zero", Locale::English, "1E-400", 0.0},
+    ValueCase{"negative underflow gives negative zero", Locale::English, "-2e-324", -0.0},
+    ValueCase{"huge exponent", Locale::English, "1e99999999999999999999999999", kInf},
+    ValueCase{"huge negative exponent", Locale::English, "1e-99999999999999999999999999", 0.0},
+    ValueCase{"zero with huge exponent", Locale::English, "0e99999999999999999999", 0.0},
+    ValueCase{"many leading zeros", Locale::English, "0000000000000000000000000000000000001.5", 1.5},
+    ValueCase{"many fraction zeros then exponent", Locale::English,
+              "0." + std::string(500, '0') + "1e501", 1.0},
+    ValueCase{"long run of digits", Locale::English, std::string(400, '1') + "e-399", 10.0 / 9.0},
+    ValueCase{"text of 100,000 digits", Locale::English, "1" + std::string(100000, '0') + "e-100000", 1.0},
+    ValueCase{"100,000 blanks between digits", Locale::English, "4" + std::string(100000, ' ') + "2", 42.0},
+    ValueCase{"100,000 group marks", Locale::English, "1" + std::string(100000, ','), 1.0}),
+    testing::NameFromWhy());
+
+// ---------------------------------------------------------------- IsNumberText
+
+struct TestCase {
+    const char* why;
+    Locale locale;
+    std::string text;
+    bool expected;
+    friend std::ostream& operator<<(std::ostream& out, const TestCase& c) { return out << c.why; }
+};
+
+class IsNumberTextTest : public ::testing::TestWithParam<TestCase> {};
+
+TEST_P(IsNumberTextTest, TellsWholeNumbers) {
+    const TestCase& c = GetParam();
+    EXPECT_EQ(c.expected, IsNumberText(c.text, ConventionsOf(c.locale)))
+        << c.why << " [" << c.locale << "] \"" << c.text << "\"";
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, IsNumberTextTest, ::testing::Values(
+    TestCase{"integer", Locale::English, "3", true},
+    TestCase{"empty text", Locale::English, "", false},
+    TestCase{"blanks only", Locale::English, "   ", false},
+    TestCase{"blanks around", Locale::English, "  3.5  ", true},
+    TestCase{"tab around", Locale::English, "\t3", false},
+    TestCase{"blank between digits", Locale::English, "1 2", false},
+    TestCase{"letters after the number", Locale::English, "12abc", false},
+    TestCase{"sign and decimal mark only", Locale::English, "-.", false},
+    TestCase{"signs", Locale::English, "+.5", true},
+    TestCase{"trailing decimal mark", Locale::English, "5.", true},
+    TestCase{"exponent", Locale::English, "1E3", true},
+    TestCase{"exponent with sign", Locale::English, "-1.5e-3", true},
+    TestCase{"exponent without digits", Locale::English, "5E", false},
+    TestCase{"exponent sign without digits", Locale::English, "5E+", false},
+    TestCase{"two decimal marks", Locale::English, "1.2.3", false},
+    TestCase{"two signs", Locale::English, "--1", false},
+    TestCase{"grouped thousands", Locale::English, "1,000", true},
+    TestCase{"grouped millions with fraction", Locale::English, "-12,345,678.5", true},
+    TestCase{"first group of any length", Locale::English, "1234,567", true},
+    TestCase{"group of two digits", Locale::English, "1,5", false},
+    TestCase{"group of four digits", Locale::English, "1,0000", false},
+    TestCase{"group mark before the exponent", Locale::English, "1,000e3", true},
+    TestCase{"group mark at the start", Locale::English, ",000", false},
+    TestCase{"group mark at the end", Locale::English, "1,", false},
+    TestCase{"group mark in the fraction", Locale::English, "1.000,000", false},
+    TestCase{"comma in Polish", Locale::Polish, "1,5", true},
+    TestCase{"period in Polish", Locale::Polish, "1.5", false},
+    TestCase{"the program's own result in Polish", Locale::Polish, "12,56", true},
+    TestCase{"no-break space in Polish", Locale::Polish, "1\u00A0000", true},
+    TestCase{"typed blank in Polish", Locale::Polish, " 1 000,5 ", true},
+    TestCase{"typed blank before two digits", Locale::Polish, "1 00", false},
+    TestCase{"German grouping", Locale::German, "1.000,5", true},
+    TestCase{"German decimal typed as period", Locale::German, "4.5", false},
+    TestCase{"French grouping", Locale::French, "1\u202F234,5", true},
+    TestCase{"typed blank in French", Locale::French, "1 234,5", true},
+    TestCase{"Swiss grouping", Locale::SwissGerman, "1\u2019234.5", true},
+    TestCase{"typed apostrophe in Swiss German", Locale::SwissGerman, "1'234.5", true},
+    TestCase{"apostrophe in English", Locale::English, "1'234", false},
+    TestCase{"hexadecimal", Locale::English, "0x1A", false},
+    TestCase{"infinity word", Locale::English, "inf", false},
+    TestCase{"currency sign", Locale::English, "$5", false},
+    TestCase{"parentheses", Locale::English, "(5)", false},
+    TestCase{"beyond the range of a double", Locale::English, "1E400", false},
+    TestCase{"just past the largest double", Locale::English, "1.8e308", false},
+    TestCase{"largest double", Locale::English, "1.7976931348623157e308", true},
+    TestCase{"too small for a double reads as zero", Locale::English, "1E-400", true},
+    TestCase{"long digits beyond the range", Locale::English, std::string(400, '9'), false},
+    TestCase{"huge exponent", Locale::English, "1e99999999999999999999999999", false},
+    TestCase{"zero with huge exponent", Locale::English, "0e99999999999999999999", true},
+    TestCase{"100,000 digits within range", Locale::English, "0." + std::string(100000, '5'), true},
+    TestCase{"100,000 blanks around", Locale::English, std::string(100000, ' ') + "7" + std::string(100000, ' '), true},
+    TestCase{"100,000 group marks", Locale::English, "1" + std::string(100000, ','), false}),
+    testing::NameFromWhy());
+
+// ---------------------------------------------------------------- NumberToText
+
+struct TextCase {
+    const char* why;
+    Locale locale;
+    double value;
+    std::string expected;
+    friend std::ostream& operator<<(std::ostream& out, const TextCase& c) { return out << c.why; }
+};
+
+class NumberToTextTest : public ::testing::TestWithParam<TextCase> {};
+
+TEST_P(NumberToTextTest, WritesTheResult) {
+    const TextCase& c = GetParam();
+    EXPECT_EQ(c.expected, NumberToText(c.value, ConventionsOf(c.locale))) << c.why << " [" << c.locale << "]";
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, NumberToTextTest, ::testing::Values(
+    TextCase{"integer without decimal mark", Locale::English, 12.0, "12"},
+    TextCase{"fraction", Locale::English, 12.56, "12.56"},
+    TextCase{"Polish decimal mark", Locale::Polish, 12.56, "12,56"},
+    TextCase{"no group marks", Locale::German, 1234567.5, "1234567,5"},
+    TextCase{"cut to 15 significant digits", Locale::English, 0.031400000000000004, "0.0314"},
+    TextCase{"rounded to nearest", Locale::English, 2.0 / 3.0, "0.666666666666667"},
+    TextCase{"negative", Locale::English, -12.0, "-12"},
+    TextCase{"negative zero", Locale::English, -0.0, "0"},
+    TextCase{"zero", Locale::English, 0.0, "0"},
+    TextCase{"largest without exponent", Locale::English, 999999999999999.0, "999999999999999"},
+    TextCase{"10 to the 15th", Locale::English, 1e15, "1E+15"},
+    TextCase{"rounds up into exponent form", Locale::English, 999999999999999.9, "1E+15"},
+    TextCase{"long mantissa", Locale::English, 1.2345678901234567e17, "1.23456789012346E+17"},
+    TextCase{"long mantissa in Polish", Locale::Polish, -1.2345678901234e17, "-1,2345678901234E+17"},
+    TextCase{"three-digit exponent", Locale::English, 1e300, "1E+300"},
+    TextCase{"smallest without exponent", Locale::English, 0.0001, "0.0001"},
+    TextCase{"small value in exponent form", Locale::English, 0.00001, "1E-05"},
+    TextCase{"smallest subnormal", Locale::English, 4.9406564584124654e-324, "4.94065645841247E-324"}),
+    testing::NameFromWhy());
+
+// A number written by the program and typed back reads as the same number.
+class RoundTripTest : public ::testing::TestWithParam<std::tuple<Locale, double>> {};
+
+TEST_P(RoundTripTest, WrittenNumberReadsBack) {
+    const auto [locale, value] = GetParam();
+    const NumericConventions conventions = ConventionsOf(locale);
+    const std::string text = NumberToText(value, conventions);
+    EXPECT_TRUE(IsNumberText(text, conventions)) << text;
+    EXPECT_EQ(value, LeadingNumberValue(text, conventions)) << text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, RoundTripTest, ::testing::Combine(
+    ::testing::Values(Locale::English, Locale::Polish, Locale::German, Locale::French, Locale::SwissGerman),
+    ::testing::Values(12.56, 3.14, 0.785, -12.0, 1e15, 1.23456789012345e17, 1e-5, 0.0314, 123456789.125,
+                      1.7976931348623e308, 0.0)));
+
+}  // namespace
+}  // namespace area
