@@ -1,0 +1,261 @@
+#include "window/form1.h"
+
+#include <QAction>
+#include <QByteArray>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStatusBar>
+
+#include <limits>
+#include <string_view>
+
+#include "area/calculation.h"
+#include "window/layout_table.h"
+#include "window/numeric_conventions.h"
+
+namespace window {
+namespace {
+
+QString ToQString(std::string_view utf8) {
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+std::string_view View(const QByteArray& bytes) {
+    return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
+}
+
+QRect PixelGeometry(const ControlRow& row) {
+    return {ToPixels(row.left), ToPixels(row.top), ToPixels(row.width), ToPixels(row.height)};
+}
+
+template <typename T>
+T* Find(const QObject* root, std::string_view name) {
+    T* found = root->findChild<T*>(ToQString(name));
+    Q_ASSERT_X(found, "Form1", "a control of the layout table is missing");
+    return found;
+}
+
+// An exclusive group of option buttons is one Tab stop. Qt puts that stop on
+// the button that last had the focus; this keeps it on the selected one.
+void KeepTabStopOnSelected(QRadioButton* option, bool selected) {
+    option->setFocusPolicy(selected ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+}  // namespace
+
+Form1::Form1(QWidget* parent) : QMainWindow(parent) {
+    setObjectName(ToQString(kWindowCaption));
+    setWindowTitle(ToQString(kWindowCaption));
+    BuildControls();
+    BuildMenu();
+    WireEvents();
+    resize(ToPixels(kClientWidthTwips), menuBar()->sizeHint().height() + ToPixels(kClientHeightTwips));
+    Form1_Load();
+}
+
+QWidget* Form1::CreateControl(const ControlRow& row, QWidget* container) {
+    const QString caption = ToQString(row.caption);
+    QWidget* control = nullptr;
+    switch (row.kind) {
+    case ControlKind::StatusBar: {
+        auto* statusBar = new QStatusBar(this);
+        statusBar->setFixedHeight(ToPixels(row.height));
+        setStatusBar(statusBar);  // docked to the bottom edge, spanning the width
+        control = statusBar;
+        break;
+    }
+    case ControlKind::TextBox: {
+        auto* box = new QLineEdit(container);
+        box->setMaxLength(std::numeric_limits<int>::max());
+        control = box;
+        break;
+    }
+    case ControlKind::Label: {
+        auto* label = new QLabel(caption, container);
+        label->setTextFormat(Qt::PlainText);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        control = label;
+        break;
+    }
+    case ControlKind::Frame:
+        control = new QGroupBox(caption, container);
+        break;
+    case ControlKind::OptionButton:
+        control = new QRadioButton(caption, container);
+        break;
+    case ControlKind::CommandButton: {
+        auto* button = new QPushButton(caption, container);
+        button->setAutoDefault(false);  // Enter in a text box presses nothing
+        button->setDefault(false);
+        control = button;
+        break;
+    }
+    }
+    control->setObjectName(ToQString(row.name));
+    if (row.kind != ControlKind::StatusBar) control->setGeometry(PixelGeometry(row));
+    return control;
+}
+
+void Form1::BuildControls() {
+    auto* clientArea = new QWidget(this);
+    clientArea->setObjectName(QStringLiteral("ClientArea"));
+    setCentralWidget(clientArea);
+
+    QWidget* previousInTabOrder = nullptr;
+    for (const ControlRow& row : kControls) {
+        QWidget* container = row.container.empty() ? clientArea : Find<QWidget>(this, row.container);
+        QWidget* control = CreateControl(row, container);
+        if (control->focusPolicy() & Qt::TabFocus) {
+            if (previousInTabOrder) setTabOrder(previousInTabOrder, control);
+            previousInTabOrder = control;
+        }
+    }
+
+    StatusBar1 = Find<QStatusBar>(this, "StatusBar1");
+    Text1 = Find<QLineEdit>(this, "Text1");
+    Text2 = Find<QLineEdit>(this, "Text2");
+    Text3 = Find<QLineEdit>(this, "Text3");
+    Text4 = Find<QLineEdit>(this, "Text4");
+    Label1 = Find<QLabel>(this, "Label1");
+    Label2 = Find<QLabel>(this, "Label2");
+    Label3 = Find<QLabel>(this, "Label3");
+    Label4 = Find<QLabel>(this, "Label4");
+    Label5 = Find<QLabel>(this, "Label5");
+    Frame1 = Find<QGroupBox>(this, "Frame1");
+    Option1 = Find<QRadioButton>(this, "Option1");
+    Option2 = Find<QRadioButton>(this, "Option2");
+    Command1 = Find<QPushButton>(this, "Command1");
+
+    for (const BuddyRow& row : kBuddies) {
+        auto* label = Find<QLabel>(this, row.label);
+        auto* box = Find<QLineEdit>(this, row.box);
+        label->setBuddy(box);
+        box->setAccessibleName(label->text());
+    }
+}
+
+void Form1::BuildMenu() {
+    for (const MenuRow& row : kMenu) {
+        const QString caption = ToQString(row.caption);
+        QAction* action = nullptr;
+        if (row.menu.empty()) {
+            QMenu* menu = menuBar()->addMenu(caption);
+            menu->setObjectName(ToQString(row.name));
+            action = menu->menuAction();
+        } else {
+            action = Find<QMenu>(this, row.menu)->addAction(caption);
+        }
+        action->setObjectName(ToQString(row.name));
+    }
+    mplik = Find<QAction>(this, "mplik");
+    mprost = Find<QAction>(this, "mprost");
+    mkol = Find<QAction>(this, "mkol");
+    mpus = Find<QAction>(this, "mpus");
+    mwyj = Find<QAction>(this, "mwyj");
+}
+
+void Form1::WireEvents() {
+    connect(mprost, &QAction::triggered, this, &Form1::mprost_Click);
+    connect(mkol, &QAction::triggered, this, &Form1::mkol_Click);
+    connect(mwyj, &QAction::triggered, this, &Form1::mwyj_Click);
+    // A button's Click is raised when it becomes selected, whether by the
+    // mouse, the keyboard or from code.
+    for (QRadioButton* option : {Option1, Option2}) {
+        KeepTabStopOnSelected(option, false);
+        connect(option, &QRadioButton::toggled, option,
+                [option](bool selected) { KeepTabStopOnSelected(option, selected); });
+    }
+    connect(Option1, &QRadioButton::toggled, this, [this](bool selected) {
+        if (selected) Option1_Click();
+    });
+    connect(Option2, &QRadioButton::toggled, this, [this](bool selected) {
+        if (selected) Option2_Click();
+    });
+    connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
+}
+
+// ---------------------------------------------------------------- handlers
+
+void Form1::Form1_Load() { SelectOption(Option1); }
+
+void Form1::mprost_Click() { SelectOption(Option1); }
+
+void Form1::mkol_Click() { SelectOption(Option2); }
+
+void Form1::mwyj_Click() { close(); }
+
+void Form1::Option1_Click() {
+    if (!Option1->isChecked()) return;
+    Label1->show();
+    Label2->show();
+    Text1->show();
+    Text2->show();
+    Label3->hide();
+    Text3->hide();
+    Text4->setText(QString());
+}
+
+void Form1::Option2_Click() {
+    if (!Option2->isChecked()) return;
+    Label1->hide();
+    Label2->hide();
+    Text1->hide();
+    Text2->hide();
+    Label3->show();
+    Text3->show();
+    Text4->setText(QString());
+}
+
+void Form1::Command1_Click() {
+    const QByteArray sideA = Text1->text().toUtf8();
+    const QByteArray sideB = Text2->text().toUtf8();
+    const QByteArray radius = Text3->text().toUtf8();
+    const area::CalculationResult result =
+        area::Calculate({View(sideA), View(sideB), View(radius), SelectedShape()}, NumericConventionsOf());
+
+    using Outcome = area::CalculationResult::Outcome;
+    switch (result.outcome) {
+    case Outcome::Area:
+        Text4->setText(ToQString(result.areaText));
+        break;
+    case Outcome::RejectEntries:
+        ShowMessage(ToQString(area::kEnterDataMessage));
+        Text1->setText(QString());
+        Text2->setText(QString());
+        Text3->setText(QString());
+        break;
+    case Outcome::AreaOutOfRange:
+        ShowMessage(ToQString(area::kOutOfRangeMessage));
+        Text4->setText(QString());
+        break;
+    case Outcome::Nothing:
+        break;
+    }
+}
+
+// ---------------------------------------------------------------- operations
+
+// Selecting from code deselects the other button and raises the Click of the
+// selected one, exactly as a user's click does; a button that is already
+// selected stays as it is.
+void Form1::SelectOption(QRadioButton* option) { option->setChecked(true); }
+
+area::Shape Form1::SelectedShape() const {
+    if (Option1->isChecked()) return area::Shape::Rectangle;
+    if (Option2->isChecked()) return area::Shape::Circle;
+    return area::Shape::None;
+}
+
+void Form1::ShowMessage(const QString& text) {
+    QMessageBox box(QMessageBox::NoIcon, ToQString(kApplicationTitle), text, QMessageBox::Ok, this);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+}  // namespace window

@@ -1,0 +1,76 @@
+// pole-figury in five lines:
+//   area/    the arithmetic: the three number rules and the calculation, plain C++ without Qt;
+//   window/  Form1, built from the layout table in layout_table.h, with one thin handler per
+//            control event; it turns Qt texts and the locale into area/ types and back;
+//   app/     main(): starts Qt, builds Form1, runs the event loop.
+// The texts of the four boxes and the selected option button are the program's whole state.
+#pragma once
+
+#include <QMainWindow>
+#include <QString>
+
+class QAction;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QStatusBar;
+
+namespace area {
+enum class Shape;
+}
+
+namespace window {
+
+struct ControlRow;
+
+class Form1 : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit Form1(QWidget* parent = nullptr);
+
+private:
+    void BuildControls();
+    void BuildMenu();
+    void WireEvents();
+
+    // Event handlers, one per handled event.
+    void Form1_Load();
+    void mprost_Click();
+    void mkol_Click();
+    void mwyj_Click();
+    void Option1_Click();
+    void Option2_Click();
+    void Command1_Click();
+
+    // What the handlers may do with the controls.
+    void SelectOption(QRadioButton* option);
+    area::Shape SelectedShape() const;
+    void ShowMessage(const QString& text);
+
+    QWidget* CreateControl(const ControlRow& row, QWidget* container);
+
+    QStatusBar* StatusBar1 = nullptr;
+    QLineEdit* Text1 = nullptr;
+    QLineEdit* Text2 = nullptr;
+    QLineEdit* Text3 = nullptr;
+    QLineEdit* Text4 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* Label4 = nullptr;
+    QLabel* Label5 = nullptr;
+    QGroupBox* Frame1 = nullptr;
+    QRadioButton* Option1 = nullptr;
+    QRadioButton* Option2 = nullptr;
+    QPushButton* Command1 = nullptr;
+    QAction* mplik = nullptr;
+    QAction* mprost = nullptr;
+    QAction* mkol = nullptr;
+    QAction* mpus = nullptr;
+    QAction* mwyj = nullptr;
+};
+
+}  // namespace window

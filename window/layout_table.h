@@ -1,0 +1,70 @@
+// The window's controls and menu as data: one row per control, in tab order,
+// with geometry in twips (1440 to the inch, 15 to a logical pixel).
+#pragma once
+
+#include <array>
+#include <string_view>
+
+namespace window {
+
+inline constexpr int kTwipsPerPixel = 15;
+constexpr int ToPixels(int twips) { return twips / kTwipsPerPixel; }
+
+inline constexpr std::string_view kWindowCaption = "Form1";
+inline constexpr std::string_view kApplicationTitle = "Pole figury";
+inline constexpr int kClientWidthTwips = 7485;   // below the menu bar
+inline constexpr int kClientHeightTwips = 4395;
+
+enum class ControlKind { StatusBar, TextBox, Label, Frame, OptionButton, CommandButton };
+
+struct ControlRow {
+    std::string_view name;
+    ControlKind kind;
+    std::string_view caption;    // UTF-8
+    std::string_view container;  // empty: the client area
+    int left, top, width, height;
+};
+
+// clang-format off
+inline constexpr std::array<ControlRow, 14> kControls{{
+    {"StatusBar1", ControlKind::StatusBar,     "",            "",       0,    4020, 7485, 375},
+    {"Text1",      ControlKind::TextBox,       "",            "",       1440, 600,  1575, 375},
+    {"Text2",      ControlKind::TextBox,       "",            "",       1440, 1200, 1575, 375},
+    {"Text3",      ControlKind::TextBox,       "",            "",       1440, 1800, 1575, 375},
+    {"Label1",     ControlKind::Label,         "Bok a",       "",       240,  600,  975,  255},
+    {"Label2",     ControlKind::Label,         "Bok b",       "",       240,  1200, 975,  255},
+    {"Label3",     ControlKind::Label,         "Promien",     "",       240,  1920, 1095, 255},
+    {"Frame1",     ControlKind::Frame,         "Opcje",       "",       4200, 600,  1935, 1815},
+    {"Option1",    ControlKind::OptionButton,  "prostokąt",   "Frame1", 360,  360,  1215, 375},
+    {"Option2",    ControlKind::OptionButton,  "koło",        "Frame1", 480,  960,  1215, 375},
+    {"Command1",   ControlKind::CommandButton, "Oblicz",      "",       4080, 2760, 2175, 495},
+    {"Text4",      ControlKind::TextBox,       "",            "",       1560, 2760, 1815, 375},
+    {"Label4",     ControlKind::Label,         "POLE",        "",       240,  2760, 1215, 375},
+    {"Label5",     ControlKind::Label,         "Pole figury", "",       240,  3720, 975,  255},
+}};
+// clang-format on
+
+// Each label names the box beside it, for the keyboard and for screen readers.
+struct BuddyRow {
+    std::string_view label;
+    std::string_view box;
+};
+inline constexpr std::array<BuddyRow, 4> kBuddies{{
+    {"Label1", "Text1"}, {"Label2", "Text2"}, {"Label3", "Text3"}, {"Label4", "Text4"},
+}};
+
+struct MenuRow {
+    std::string_view name;
+    std::string_view caption;
+    std::string_view menu;  // empty: on the menu bar
+};
+
+inline constexpr std::array<MenuRow, 5> kMenu{{
+    {"mplik", "Plik", ""},
+    {"mprost", "prostokat", "mplik"},
+    {"mkol", "kolo", "mplik"},
+    {"mpus", "", "mplik"},
+    {"mwyj", "Wyjscie", "mplik"},
+}};
+
+}  // namespace window

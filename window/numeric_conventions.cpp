@@ -1,0 +1,12 @@
+#include "window/numeric_conventions.h"
+
+namespace window {
+
+area::NumericConventions NumericConventionsOf(const QLocale& locale) {
+    area::NumericConventions conventions;
+    conventions.decimalMark = locale.decimalPoint().toStdString();
+    conventions.groupMark = locale.groupSeparator().toStdString();
+    return conventions;
+}
+
+}  // namespace window
