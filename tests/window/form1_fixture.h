@@ -1,0 +1,99 @@
+// Drives a real Form1 as a user would: clicks, keys and menu choices, and
+// answers the modal message box from a timer while recording what it showed.
+#pragma once
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStatusBar>
+#include <QTest>
+#include <QTimer>
+
+#include "window/form1.h"
+
+namespace form1_testing {
+
+template <typename T>
+T* Control(const QWidget& form, const char* name) {
+    T* control = form.findChild<T*>(QString::fromLatin1(name));
+    if (!control) qFatal("no control named %s", name);
+    return control;
+}
+
+inline QLineEdit* Box(const QWidget& form, const char* name) { return Control<QLineEdit>(form, name); }
+inline QLabel* Label(const QWidget& form, const char* name) { return Control<QLabel>(form, name); }
+inline QRadioButton* Option(const QWidget& form, const char* name) { return Control<QRadioButton>(form, name); }
+
+// A radio button wider than its text ignores a click at its centre: click
+// beside the indicator.
+inline void ClickOption(QRadioButton* option) {
+    QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(5, option->height() / 2));
+}
+
+inline void ClickButton(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+
+// Opens "Plik" on the menu bar with the mouse and clicks the named entry.
+inline bool ChooseMenuEntry(const QMainWindow& form, const char* name) {
+    auto* fileMenu = Control<QMenu>(form, "mplik");
+    auto* entry = Control<QAction>(form, name);
+    QMenuBar* bar = form.menuBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(fileMenu->menuAction()).center());
+    if (!QTest::qWaitFor([&] { return fileMenu->isVisible(); })) return false;
+    QTest::mouseClick(fileMenu, Qt::LeftButton, {}, fileMenu->actionGeometry(entry).center());
+    return QTest::qWaitFor([&] { return !fileMenu->isVisible(); });
+}
+
+inline void Type(QLineEdit* box, const QString& text) {
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, text);
+}
+
+// What a modal message box showed while it was open.
+struct SeenMessage {
+    bool seen = false;
+    QString text;
+    QString title;
+    int buttonCount = 0;
+    bool okButton = false;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QStringList entryTexts;  // Text1..Text3 while the box was open
+};
+
+// Watches for a modal message box, records it and presses its OK button.
+// Start it before the action that may open the box.
+class MessageBoxAnswerer : public QObject {
+public:
+    explicit MessageBoxAnswerer(const QWidget& form) : form_(form) {
+        connect(&timer_, &QTimer::timeout, this, [this] { Poll(); });
+        timer_.start(10);
+    }
+    const SeenMessage& Seen() const { return seen_; }
+
+private:
+    void Poll() {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || seen_.seen) return;
+        seen_.seen = true;
+        seen_.text = box->text();
+        seen_.title = box->windowTitle();
+        seen_.buttonCount = box->buttons().size();
+        seen_.okButton = box->button(QMessageBox::Ok) != nullptr;
+        seen_.icon = box->icon();
+        for (const char* name : {"Text1", "Text2", "Text3"}) seen_.entryTexts << Box(form_, name)->text();
+        QTest::mouseClick(box->buttons().first(), Qt::LeftButton);
+    }
+
+    const QWidget& form_;
+    QTimer timer_;
+    SeenMessage seen_;
+};
+
+}  // namespace form1_testing
