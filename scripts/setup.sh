@@ -8,6 +8,7 @@ packages=(
     qt6-base-dev libgl-dev
     libgtest-dev libbenchmark-dev
     fonts-dejavu-core
+    xvfb xauth dbus at-spi2-core python3-pyatspi
 )
 
 missing=()

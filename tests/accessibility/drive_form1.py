@@ -1,0 +1,127 @@
+#!/usr/bin/python3
+"""Drives pole-figury from outside through the accessibility bus (AT-SPI), as
+a screen reader or an automation tool would: every control is found by its
+role and its accessible name, never by an internal name.
+
+Usage: drive_form1.py PROGRAM
+Run inside a D-Bus session with an X display (see run_accessibility_test.sh).
+"""
+import os
+import subprocess
+import sys
+import time
+
+import pyatspi
+
+TIMEOUT = 20.0
+
+
+def wait_for(what, probe, timeout=TIMEOUT):
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        try:
+            found = probe()
+        except Exception:  # the tree may change under us while the window builds
+            found = None
+        if found:
+            return found
+        time.sleep(0.1)
+    sys.exit(f"FAIL: {what} not found within {timeout} s")
+
+
+def find_application(pid):
+    desktop = pyatspi.Registry.getDesktop(0)
+    for app in desktop:
+        if app is not None and app.get_process_id() == pid:
+            return app
+    return None
+
+
+def find(root, role, name):
+    return pyatspi.findDescendant(root, lambda a: a.getRole() == role and a.name == name)
+
+
+def press(accessible):
+    action = accessible.queryAction()
+    for i in range(action.nActions):
+        if action.getName(i) in ("press", "click", "toggle", "Press", "Toggle"):
+            action.doAction(i)
+            return
+    action.doAction(0)
+
+
+def text_of(accessible):
+    text = accessible.queryText()
+    return text.getText(0, -1)
+
+
+def set_text(accessible, value):
+    accessible.queryEditableText().setTextContents(value)
+
+
+def check(condition, message):
+    if not condition:
+        sys.exit(f"FAIL: {message}")
+    print(f"ok: {message}")
+
+
+def main():
+    program = sys.argv[1]
+    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb", LC_ALL="C.UTF-8")
+    process = subprocess.Popen([program], env=env)
+    try:
+        app = wait_for("the application on the accessibility bus", lambda: find_application(process.pid))
+        frame = wait_for("the window Form1", lambda: find(app, pyatspi.ROLE_FRAME, "Form1"))
+        check(True, "window found by its title Form1")
+
+        boxes = {}
+        for name in ("Bok a", "Bok b", "Promien", "POLE"):
+            boxes[name] = wait_for(f"text box {name}", lambda n=name: find(frame, pyatspi.ROLE_TEXT, n))
+            check(True, f"text box found by its label {name}")
+        for name in ("Bok a", "Bok b", "Promien", "POLE", "Pole figury"):
+            check(find(frame, pyatspi.ROLE_LABEL, name) is not None, f"label {name}")
+        rectangle = find(frame, pyatspi.ROLE_RADIO_BUTTON, "prostok\u0105t")
+        circle = find(frame, pyatspi.ROLE_RADIO_BUTTON, "ko\u0142o")
+        check(rectangle is not None and circle is not None, "option buttons prostokąt and koło")
+        check(rectangle.getState().contains(pyatspi.STATE_CHECKED), "prostokąt is selected at start")
+        oblicz = find(frame, pyatspi.ROLE_PUSH_BUTTON, "Oblicz")
+        check(oblicz is not None, "push button Oblicz")
+        check(find(frame, pyatspi.ROLE_PANEL, "Opcje") is not None or
+              pyatspi.findDescendant(frame, lambda a: a.name == "Opcje") is not None, "frame Opcje")
+        for name in ("Plik", "prostokat", "kolo", "Wyjscie"):
+            check(pyatspi.findDescendant(frame, lambda a, n=name: a.name == n and a.getRole() in
+                                         (pyatspi.ROLE_MENU, pyatspi.ROLE_MENU_ITEM)) is not None,
+                  f"menu entry {name}")
+
+        # The road of one calculation.
+        set_text(boxes["Bok a"], "3")
+        set_text(boxes["Bok b"], "4")
+        press(circle)
+        wait_for("the circle layout", lambda: circle.getState().contains(pyatspi.STATE_CHECKED))
+        wait_for("the radius box shown", lambda: boxes["Promien"].getState().contains(pyatspi.STATE_SHOWING))
+        check(not boxes["Bok a"].getState().contains(pyatspi.STATE_SHOWING), "side boxes hidden for the circle")
+        set_text(boxes["Promien"], "2")
+        press(oblicz)
+        wait_for("the area 12.56", lambda: text_of(boxes["POLE"]) == "12.56")
+        check(True, "Oblicz gives 12.56 for radius 2")
+        menu_rectangle = pyatspi.findDescendant(frame, lambda a: a.name == "prostokat" and
+                                                a.getRole() == pyatspi.ROLE_MENU_ITEM)
+        press(menu_rectangle)
+        wait_for("the rectangle layout", lambda: rectangle.getState().contains(pyatspi.STATE_CHECKED))
+        check(text_of(boxes["POLE"]) == "", "choosing prostokat empties the area")
+        press(oblicz)
+        wait_for("the area 12", lambda: text_of(boxes["POLE"]) == "12")
+        check(True, "Oblicz gives 12 for sides 3 and 4")
+
+        exit_entry = pyatspi.findDescendant(frame, lambda a: a.name == "Wyjscie" and
+                                            a.getRole() == pyatspi.ROLE_MENU_ITEM)
+        press(exit_entry)
+        code = process.wait(timeout=TIMEOUT)
+        check(code == 0, f"Wyjscie ends the program with exit code 0 (got {code})")
+    finally:
+        if process.poll() is None:
+            process.kill()
+
+
+if __name__ == "__main__":
+    main()
