@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# Installs what is missing, then builds and runs the whole test suite twice:
-# a plain build, and one under AddressSanitizer, UndefinedBehaviorSanitizer
-# and LeakSanitizer. Exits non-zero on any failure.
+# Installs what is missing, then builds and runs the whole test suite twice,
+# a plain build and one under AddressSanitizer, UndefinedBehaviorSanitizer
+# and LeakSanitizer, and runs each fuzzer for a bounded number of inputs.
+# Exits non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/setup.sh
 jobs=$(nproc)
-for preset in default asan; do
+for preset in fuzz default asan; do
     echo "== ${preset} build"
     cmake --preset "${preset}" >/dev/null
     cmake --build --preset "${preset}"

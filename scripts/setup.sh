@@ -7,6 +7,7 @@ packages=(
     g++ cmake ninja-build pkgconf
     qt6-base-dev libgl-dev
     libgtest-dev libbenchmark-dev
+    clang libclang-rt-14-dev
     fonts-dejavu-core
     xvfb xauth dbus at-spi2-core python3-pyatspi
 )

@@ -169,6 +169,7 @@ INSTANTIATE_TEST_SUITE_P(Table, IsNumberTextTest, ::testing::Values(
     TestCase{"beyond the range of a double", Locale::English, "1E400", false},
     TestCase{"just past the largest double", Locale::English, "1.8e308", false},
     TestCase{"largest double", Locale::English, "1.7976931348623157e308", true},
+    TestCase{"largest double written with 15 digits", Locale::English, "1.79769313486232E+308", false},
     TestCase{"too small for a double reads as zero", Locale::English, "1E-400", true},
     TestCase{"long digits beyond the range", Locale::English, std::string(400, '9'), false},
     TestCase{"huge exponent", Locale::English, "1e99999999999999999999999999", false},
@@ -213,6 +214,8 @@ INSTANTIATE_TEST_SUITE_P(Table, NumberToTextTest, ::testing::Values(
     TextCase{"three-digit exponent", Locale::English, 1e300, "1E+300"},
     TextCase{"smallest without exponent", Locale::English, 0.0001, "0.0001"},
     TextCase{"small value in exponent form", Locale::English, 0.00001, "1E-05"},
+    TextCase{"largest double rounds beyond the range", Locale::English, 1.7976931348623157e308,
+             "1.79769313486232E+308"},
     TextCase{"smallest subnormal", Locale::English, 4.9406564584124654e-324, "4.94065645841247E-324"}),
     testing::NameFromWhy());
 
