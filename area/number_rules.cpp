@@ -4,13 +4,28 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
+#include <optional>
 #include <system_error>
 
 namespace area {
 namespace {
 
-// The marks that the two reading rules look for, worked out once per call.
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
+
+// Whether `mark` stands in `text` at `pos`. Marks are one to a few bytes:
+// a plain loop is cheaper here than a call to memcmp.
+bool MarkAt(std::string_view text, std::size_t pos, std::string_view mark) {
+    if (mark.empty() || mark.size() > text.size() - pos) return false;
+    for (std::size_t i = 0; i < mark.size(); ++i) {
+        if (text[pos + i] != mark[i]) return false;
+    }
+    return true;
+}
+
+// The marks that the two reading rules look for.
 struct Marks {
     std::string_view decimal;
     std::string_view group;       // empty: the conventions have no group mark
@@ -19,13 +34,18 @@ struct Marks {
     explicit Marks(const NumericConventions& conventions)
         : decimal(conventions.decimalMark), group(conventions.groupMark) {
         if (decimal.empty()) decimal = ".";
-        if (group == decimal) group = {};
+        if (group.size() == decimal.size() && MarkAt(group, 0, decimal)) group = {};
         typedGroup = TypedGroupMark(group);
-        if (typedGroup == decimal) typedGroup = {};
+        if (typedGroup.size() == decimal.size() && MarkAt(typedGroup, 0, decimal)) typedGroup = {};
+    }
+
+    // The length of the group mark (or its typed stand-in) at `pos`, or 0.
+    std::size_t GroupAt(std::string_view text, std::size_t pos) const {
+        if (MarkAt(text, pos, group)) return group.size();
+        if (MarkAt(text, pos, typedGroup)) return typedGroup.size();
+        return 0;
     }
 };
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Past this an exponent cannot grow any further in meaning: it only has to
 // stay far beyond the range of a double whatever the number of digits.
@@ -35,256 +55,270 @@ void AddExponentDigit(std::int64_t& exponent, char digit) {
     if (exponent < kExponentCap) exponent = exponent * 10 + (digit - '0');
 }
 
-// A reader over the text that knows where it stands.
-class Cursor {
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+
+// The number as std::from_chars reads it: the digits and the decimal point
+// of the text without its blanks and group marks, in a small buffer for
+// ordinary entries and on the heap only for long ones, so that the text is
+// copied at most once.
+class PlainNumber {
 public:
-    explicit Cursor(std::string_view text) : text_(text) {}
-
-    bool AtEnd() const { return pos_ >= text_.size(); }
-    char Peek() const { return AtEnd() ? '\0' : text_[pos_]; }
-    bool AtDigit() const { return !AtEnd() && IsDigit(text_[pos_]); }
-    std::size_t Pos() const { return pos_; }
-    void Seek(std::size_t pos) { pos_ = pos; }
-    void Advance(std::size_t count = 1) { pos_ += count; }
-
-    bool At(std::string_view mark) const {
-        return !mark.empty() && text_.substr(pos_).starts_with(mark);
-    }
-    // The length of the group mark (or its typed stand-in) at the cursor, or 0.
-    std::size_t GroupMarkAt(const Marks& marks) const {
-        if (At(marks.group)) return marks.group.size();
-        if (At(marks.typedGroup)) return marks.typedGroup.size();
-        return 0;
-    }
-    bool DigitsAt(std::size_t offset, std::size_t count) const {
-        if (pos_ + offset + count > text_.size()) return false;
-        for (std::size_t i = 0; i < count; ++i) {
-            if (!IsDigit(text_[pos_ + offset + i])) return false;
-        }
-        return true;
+    void Put(char c) {
+        if (size_ == capacity_) [[unlikely]] Grow();
+        data_[size_++] = c;
     }
 
-    void SkipSpaces() {
-        while (!AtEnd() && text_[pos_] == ' ') ++pos_;
-    }
-    // Blanks, tabs and line feeds, which the value rule passes over anywhere.
-    void SkipBlanks() {
-        while (!AtEnd() && (text_[pos_] == ' ' || text_[pos_] == '\t' || text_[pos_] == '\n')) ++pos_;
-    }
-
-private:
-    std::string_view text_;
-    std::size_t pos_ = 0;
-};
-
-// The significant digits of a number as they are read, kept in a small
-// buffer for ordinary entries and on the heap only for long ones, so that the
-// digits of a text are copied at most once.
-class DigitBuffer {
-public:
-    void Push(char digit) {
-        if (digit == '0' && size_ == 0) return;  // a leading zero says nothing
-        if (size_ < small_.size() && large_.empty()) {
-            small_[size_++] = digit;
-            return;
-        }
-        if (large_.empty()) large_.assign(small_.data(), size_);
-        large_.push_back(digit);
-        ++size_;
-    }
     std::size_t Size() const { return size_; }
-    char* Data() { return large_.empty() ? small_.data() : large_.data(); }
-    // Drops trailing zeros and gives their count.
-    std::size_t TrimTrailingZeros() {
-        const char* data = Data();
-        std::size_t zeros = 0;
-        while (zeros < size_ && data[size_ - 1 - zeros] == '0') ++zeros;
-        size_ -= zeros;
-        if (!large_.empty()) large_.resize(size_);
-        return zeros;
-    }
-    // Appends the decimal exponent and gives the text for std::from_chars.
-    std::string_view WithExponent(std::int64_t exponent) {
-        std::array<char, 24> tail{};
-        tail[0] = 'e';
-        auto [end, ec] = std::to_chars(tail.data() + 1, tail.data() + tail.size(), exponent);
-        (void)ec;  // 24 characters hold any 64-bit integer
-        const std::size_t tailSize = static_cast<std::size_t>(end - tail.data());
-        if (large_.empty() && size_ + tailSize <= small_.size()) {
-            std::copy(tail.data(), end, small_.data() + size_);
-            return {small_.data(), size_ + tailSize};
+
+    // Where the first significant digit stands, as the power of ten that it
+    // counts: 0 for the units, -1 for the tenths. None for a zero.
+    std::optional<std::int64_t> FirstSignificantPosition(std::size_t wholePartSize) const {
+        for (std::size_t i = 0; i < size_; ++i) {
+            if (data_[i] == '0' || data_[i] == '.') continue;
+            const auto at = static_cast<std::int64_t>(i);
+            const auto point = static_cast<std::int64_t>(wholePartSize);
+            return i < wholePartSize ? point - at - 1 : point - at;
         }
-        if (large_.empty()) large_.assign(small_.data(), size_);
-        large_.append(tail.data(), tailSize);
-        return large_;
+        return std::nullopt;
+    }
+
+    // Reads the digits put so far with the given exponent. The value lies
+    // in [10^magnitude, 10^(magnitude + 1)), well within the range that
+    // std::from_chars can tell apart from infinity and zero.
+    double Read(std::int64_t exponent, std::int64_t magnitude) {
+        // std::from_chars stops counting an exponent past a few hundred
+        // million; a long run of digits can make up for such an exponent.
+        if (exponent <= -kPlainExponentLimit || exponent >= kPlainExponentLimit) {
+            Normalize();
+            exponent = magnitude;
+        }
+        if (exponent != 0) {
+            char tail[24];
+            tail[0] = 'e';
+            const char* end = std::to_chars(tail + 1, tail + sizeof tail, exponent).ptr;
+            for (const char* p = tail; p != end; ++p) Put(*p);
+        }
+        double value = 0.0;
+        const auto [ptr, ec] = std::from_chars(data_, data_ + size_, value, std::chars_format::general);
+        (void)ptr;
+        if (ec == std::errc::result_out_of_range) value = magnitude > 0 ? kInfinity : 0.0;
+        return value;
     }
 
 private:
-    std::array<char, 64> small_{};
+    static constexpr std::int64_t kPlainExponentLimit = 1'000'000;
+
+    // Rewrites the digits in place as d.ddd, the first significant digit
+    // before the point, so that their exponent is the magnitude.
+    void Normalize() {
+        std::size_t out = 0;
+        bool significant = false;
+        for (std::size_t in = 0; in < size_; ++in) {
+            const char c = data_[in];
+            if (c == '.' || (c == '0' && !significant)) continue;
+            significant = true;
+            data_[out++] = c;
+        }
+        size_ = out;
+        Put('.');  // room for the point after the first digit
+        std::memmove(data_ + 2, data_ + 1, out - 1);
+        data_[1] = '.';
+    }
+    [[gnu::noinline]] void Grow() {
+        if (large_.empty()) large_.assign(data_, size_);
+        large_.resize(large_.size() * 2 + 64);
+        data_ = large_.data();
+        capacity_ = large_.size();
+    }
+
+    char small_[64];  // only the first size_ characters are ever read
     std::string large_;
+    char* data_ = small_;
     std::size_t size_ = 0;
+    std::size_t capacity_ = sizeof small_;
 };
 
-// Digits × 10^exponent, from the significant digits that were read.
-double Convert(bool negative, DigitBuffer& digits, std::int64_t exponent) {
-    const double sign = negative ? -1.0 : 1.0;
-    exponent += static_cast<std::int64_t>(digits.TrimTrailingZeros());
-    if (digits.Size() == 0) return sign * 0.0;
-    // The value lies in [10^magnitude, 10^(magnitude + 1)).
-    const std::int64_t magnitude = static_cast<std::int64_t>(digits.Size()) - 1 + exponent;
-    constexpr double kInfinity = std::numeric_limits<double>::infinity();
-    if (magnitude > 308) return sign * kInfinity;  // 1.8E+308 is the largest double
-    if (magnitude < -330) return sign * 0.0;       // half of 4.9E-324 rounds to zero
-    const std::string_view chars = digits.WithExponent(exponent);
-    double value = 0.0;
-    const auto [ptr, ec] = std::from_chars(chars.data(), chars.data() + chars.size(), value,
-                                           std::chars_format::general);
-    (void)ptr;
-    if (ec == std::errc::result_out_of_range) value = magnitude > 0 ? kInfinity : 0.0;
-    return sign * value;
+// Most entries are already written the way std::from_chars reads them
+// ("3", "12.56", "-1.2E+17"). Reads such a text directly and gives true; gives
+// false, reading nothing, wherever the rule could read the text otherwise:
+// blanks, group marks, another decimal mark, an exponent letter left
+// unread, a value beyond the range of a double.
+bool ReadPlainNumber(std::string_view text, const NumericConventions& conventions, double& value) {
+    const char* first = text.data();
+    const char* const last = first + text.size();
+    if (first != last && *first == '+') ++first;  // std::from_chars takes no plus sign
+    const char* digits = first != last && *first == '-' ? first + 1 : first;
+    if (digits == last) return false;
+    const std::string& decimal = conventions.decimalMark;
+    const bool periodIsDecimal = decimal.empty() || (decimal.size() == 1 && decimal[0] == '.');
+    if (!IsDigit(*digits) && !(*digits == '.' && periodIsDecimal && digits + 1 != last && IsDigit(digits[1])))
+        return false;  // neither "inf" nor "nan" nor anything else
+
+    const auto [end, ec] = std::from_chars(first, last, value, std::chars_format::general);
+    if (ec != std::errc()) return false;
+    if (!periodIsDecimal) {
+        for (const char* p = first; p != end; ++p) {
+            if (*p == '.') return false;  // the period is no decimal mark here
+        }
+    }
+    if (end == last) return true;
+    const char next = *end;
+    if (IsBlank(next) || next == 'e' || next == 'E') return false;
+    const Marks marks(conventions);
+    const std::string_view rest(end, static_cast<std::size_t>(last - end));
+    return !MarkAt(rest, 0, marks.decimal) && marks.GroupAt(rest, 0) == 0;
 }
 
 }  // namespace
 
 std::string_view TypedGroupMark(std::string_view groupMark) {
-    if (groupMark == "\u00A0" || groupMark == "\u202F") return " ";
-    if (groupMark == "\u2019") return "'";
+    // Compared byte by byte: this runs on every call of the rules.
+    if (groupMark.size() == 2 && MarkAt(groupMark, 0, "\u00A0")) return " ";
+    if (groupMark.size() == 3 && MarkAt(groupMark, 0, "\u202F")) return " ";
+    if (groupMark.size() == 3 && MarkAt(groupMark, 0, "\u2019")) return "'";
     return {};
 }
 
 double LeadingNumberValue(std::string_view text, const NumericConventions& conventions) {
+    if (double value = 0.0; ReadPlainNumber(text, conventions, value)) return value;
+
     const Marks marks(conventions);
-    Cursor cursor(text);
-    DigitBuffer digits;
-    std::int64_t exponent = 0;  // of the last digit read
+    const std::size_t size = text.size();
+    std::size_t pos = 0;
+    const auto skipBlanks = [&] {
+        while (pos < size && IsBlank(text[pos])) ++pos;
+    };
 
-    cursor.SkipBlanks();
+    skipBlanks();
     bool negative = false;
-    if (cursor.Peek() == '+' || cursor.Peek() == '-') {
-        negative = cursor.Peek() == '-';
-        cursor.Advance();
+    if (pos < size && (text[pos] == '+' || text[pos] == '-')) {
+        negative = text[pos] == '-';
+        ++pos;
     }
 
-    bool anyDigit = false;
-    for (;;) {
-        cursor.SkipBlanks();
-        if (cursor.AtDigit()) {
-            digits.Push(cursor.Peek());
-            cursor.Advance();
-            anyDigit = true;
-            continue;
-        }
-        const std::size_t groupLength = anyDigit ? cursor.GroupMarkAt(marks) : 0;
-        if (groupLength == 0) break;
-        // A group mark counts only between two digits of the whole part.
-        const std::size_t before = cursor.Pos();
-        cursor.Advance(groupLength);
-        cursor.SkipBlanks();
-        if (!cursor.AtDigit()) {
-            cursor.Seek(before);
-            break;
+    PlainNumber plain;
+    while (pos < size) {
+        const char c = text[pos];
+        if (IsDigit(c)) {
+            plain.Put(c);
+            ++pos;
+        } else if (IsBlank(c)) {
+            ++pos;
+        } else {
+            // A group mark counts only between two digits of the whole part.
+            const std::size_t groupLength = plain.Size() > 0 ? marks.GroupAt(text, pos) : 0;
+            if (groupLength == 0) break;
+            std::size_t next = pos + groupLength;
+            while (next < size && IsBlank(text[next])) ++next;
+            if (next == size || !IsDigit(text[next])) break;
+            pos = next;
         }
     }
+    const std::size_t wholePartSize = plain.Size();
 
-    if (cursor.At(marks.decimal)) {
-        cursor.Advance(marks.decimal.size());
-        for (;;) {
-            cursor.SkipBlanks();
-            if (!cursor.AtDigit()) break;
-            digits.Push(cursor.Peek());
-            --exponent;
-            cursor.Advance();
-            anyDigit = true;
+    if (MarkAt(text, pos, marks.decimal)) {
+        pos += marks.decimal.size();
+        plain.Put('.');
+        for (; pos < size; ++pos) {
+            const char c = text[pos];
+            if (IsDigit(c)) plain.Put(c);
+            else if (!IsBlank(c)) break;
         }
     }
+    const bool anyDigit = plain.Size() > wholePartSize + 1 || (wholePartSize > 0);
     if (!anyDigit) return 0.0;
 
     // The exponent counts only when at least one digit follows its letter.
-    if (cursor.Peek() == 'E' || cursor.Peek() == 'e') {
-        cursor.Advance();
-        cursor.SkipBlanks();
-        bool exponentNegative = false;
-        if (cursor.Peek() == '+' || cursor.Peek() == '-') {
-            exponentNegative = cursor.Peek() == '-';
-            cursor.Advance();
-            cursor.SkipBlanks();
-        }
-        std::int64_t written = 0;
-        while (cursor.AtDigit()) {
-            AddExponentDigit(written, cursor.Peek());
-            cursor.Advance();
-            cursor.SkipBlanks();
-        }
-        exponent += exponentNegative ? -written : written;
-    }
-    return Convert(negative, digits, exponent);
-}
-
-bool IsNumberText(std::string_view text, const NumericConventions& conventions) {
-    const Marks marks(conventions);
-    Cursor cursor(text);
-
-    cursor.SkipSpaces();
-    if (cursor.Peek() == '+' || cursor.Peek() == '-') cursor.Advance();
-
-    // Enough of the number to tell whether it lies within the range of a
-    // double: where its first significant digit stands, and its exponent.
-    std::int64_t significantWholeDigits = 0;  // after the leading zeros
-    std::int64_t zerosBeforeFirst = 0;        // fraction zeros before the first significant digit
-    bool anySignificant = false;
-    std::size_t digitCount = 0;
-
-    for (;;) {
-        if (cursor.AtDigit()) {
-            if (cursor.Peek() != '0') anySignificant = true;
-            if (anySignificant) ++significantWholeDigits;
-            ++digitCount;
-            cursor.Advance();
-            continue;
-        }
-        const std::size_t groupLength = digitCount > 0 ? cursor.GroupMarkAt(marks) : 0;
-        // A group mark stands before exactly three digits.
-        if (groupLength == 0 || !cursor.DigitsAt(groupLength, 3) || cursor.DigitsAt(groupLength + 3, 1)) break;
-        cursor.Advance(groupLength);
-    }
-
-    if (cursor.At(marks.decimal)) {
-        cursor.Advance(marks.decimal.size());
-        while (cursor.AtDigit()) {
-            if (!anySignificant) {
-                if (cursor.Peek() == '0') ++zerosBeforeFirst; else anySignificant = true;
-            }
-            ++digitCount;
-            cursor.Advance();
-        }
-    }
-    if (digitCount == 0) return false;
-
     std::int64_t exponent = 0;
-    if (cursor.Peek() == 'E' || cursor.Peek() == 'e') {
-        cursor.Advance();
+    if (pos < size && (text[pos] == 'E' || text[pos] == 'e')) {
+        ++pos;
+        skipBlanks();
         bool exponentNegative = false;
-        if (cursor.Peek() == '+' || cursor.Peek() == '-') {
-            exponentNegative = cursor.Peek() == '-';
-            cursor.Advance();
+        if (pos < size && (text[pos] == '+' || text[pos] == '-')) {
+            exponentNegative = text[pos] == '-';
+            ++pos;
+            skipBlanks();
         }
-        if (!cursor.AtDigit()) return false;
-        while (cursor.AtDigit()) {
-            AddExponentDigit(exponent, cursor.Peek());
-            cursor.Advance();
+        for (; pos < size && (IsDigit(text[pos]) || IsBlank(text[pos])); ++pos) {
+            if (IsDigit(text[pos])) AddExponentDigit(exponent, text[pos]);
         }
         if (exponentNegative) exponent = -exponent;
     }
 
-    cursor.SkipSpaces();
-    if (!cursor.AtEnd()) return false;
+    const double sign = negative ? -1.0 : 1.0;
+    // The value lies in [10^magnitude, 10^(magnitude + 1)).
+    const std::optional<std::int64_t> position = plain.FirstSignificantPosition(wholePartSize);
+    if (!position) return sign * 0.0;
+    const std::int64_t magnitude = *position + exponent;
+    if (magnitude > 308) return sign * kInfinity;  // 1.8E+308 is the largest double
+    if (magnitude < -330) return sign * 0.0;       // half of 4.9E-324 rounds to zero
+    return sign * plain.Read(exponent, magnitude);
+}
+
+bool IsNumberText(std::string_view text, const NumericConventions& conventions) {
+    const Marks marks(conventions);
+    const std::size_t size = text.size();
+    std::size_t pos = 0;
+    const auto digitAt = [&](std::size_t at) { return at < size && IsDigit(text[at]); };
+
+    while (pos < size && text[pos] == ' ') ++pos;
+    if (pos < size && (text[pos] == '+' || text[pos] == '-')) ++pos;
+
+    // Enough of the number to tell whether it lies within the range of a
+    // double: where its first significant digit stands, and its exponent.
+    std::int64_t wholeDigits = 0;    // significant digits before the decimal mark
+    std::int64_t fractionZeros = 0;  // zeros after it, before the first significant digit
+    bool anySignificant = false;
+    bool anyDigit = false;
+
+    for (;;) {
+        if (digitAt(pos)) {
+            if (text[pos] != '0') anySignificant = true;
+            if (anySignificant) ++wholeDigits;
+            anyDigit = true;
+            ++pos;
+            continue;
+        }
+        // A group mark stands before exactly three digits.
+        const std::size_t groupLength = anyDigit && pos < size ? marks.GroupAt(text, pos) : 0;
+        const std::size_t groupDigits = pos + groupLength;
+        if (groupLength == 0 || !digitAt(groupDigits) || !digitAt(groupDigits + 1) || !digitAt(groupDigits + 2) ||
+            digitAt(groupDigits + 3))
+            break;
+        pos = groupDigits;
+    }
+
+    if (MarkAt(text, pos, marks.decimal)) {
+        pos += marks.decimal.size();
+        for (; digitAt(pos); ++pos) {
+            if (!anySignificant) {
+                if (text[pos] == '0') ++fractionZeros; else anySignificant = true;
+            }
+            anyDigit = true;
+        }
+    }
+    if (!anyDigit) return false;
+
+    std::int64_t exponent = 0;
+    if (pos < size && (text[pos] == 'E' || text[pos] == 'e')) {
+        ++pos;
+        bool exponentNegative = false;
+        if (pos < size && (text[pos] == '+' || text[pos] == '-')) {
+            exponentNegative = text[pos] == '-';
+            ++pos;
+        }
+        if (!digitAt(pos)) return false;
+        for (; digitAt(pos); ++pos) AddExponentDigit(exponent, text[pos]);
+        if (exponentNegative) exponent = -exponent;
+    }
+
+    while (pos < size && text[pos] == ' ') ++pos;
+    if (pos != size) return false;
 
     if (!anySignificant) return true;  // zero
     // The value lies in [10^magnitude, 10^(magnitude + 1)); a value too small
     // for a double reads as zero and is finite.
-    const std::int64_t magnitude = significantWholeDigits > 0
-                                       ? significantWholeDigits - 1 + exponent
-                                       : -(zerosBeforeFirst + 1) + exponent;
+    const std::int64_t magnitude = (wholeDigits > 0 ? wholeDigits - 1 : -(fractionZeros + 1)) + exponent;
     if (magnitude < 308) return true;
     if (magnitude > 308) return false;
     return std::isfinite(LeadingNumberValue(text, conventions));
@@ -292,7 +326,7 @@ bool IsNumberText(std::string_view text, const NumericConventions& conventions) 
 
 std::string NumberToText(double value, const NumericConventions& conventions) {
     if (value == 0.0) value = 0.0;  // no minus sign on a negative zero
-    std::array<char, 64> buffer{};
+    std::array<char, 64> buffer;
     const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
                                          std::chars_format::general, 15);
     (void)ec;  // 15 significant digits with sign and exponent fit in 64 characters

@@ -1,0 +1,204 @@
+// The number rules measured against the standard library's own conversions
+// on the same inputs in the same run, and on long pasted texts. Ends with
+// one line per rule: ratio RULE = median time of the rule / median time of
+// its standard-library baseline.
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <charconv>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "area/calculation.h"
+#include "area/number_rules.h"
+
+namespace {
+
+const area::NumericConventions kEnglish{".", ","};
+const area::NumericConventions kPolish{",", "\u00A0"};
+
+struct Entry {
+    std::string text;                      // as typed
+    const area::NumericConventions* conventions;
+    std::string clean;                     // what std::from_chars reads
+    double value;
+};
+
+const std::array<Entry, 5> kTypical{{
+    {"3", &kEnglish, "3", 3.0},
+    {"12.56", &kEnglish, "12.56", 12.56},
+    {" 1 000,5 ", &kPolish, "1000.5", 1000.5},
+    {"-1.2345678901234E+17", &kEnglish, "-1.2345678901234E+17", -1.2345678901234e17},
+    {"0.0314", &kEnglish, "0.0314", 0.0314},
+}};
+
+constexpr int kRepetitions = 15;
+
+// ------------------------------------------------------------ typical entries
+
+void LeadingNumberValue_Typical(benchmark::State& state) {
+    for (auto _ : state) {
+        for (const Entry& entry : kTypical)
+            benchmark::DoNotOptimize(area::LeadingNumberValue(entry.text, *entry.conventions));
+    }
+}
+
+void IsNumberText_Typical(benchmark::State& state) {
+    for (auto _ : state) {
+        for (const Entry& entry : kTypical)
+            benchmark::DoNotOptimize(area::IsNumberText(entry.text, *entry.conventions));
+    }
+}
+
+void FromChars_Typical(benchmark::State& state) {
+    for (auto _ : state) {
+        for (const Entry& entry : kTypical) {
+            double value = 0.0;
+            std::from_chars(entry.clean.data(), entry.clean.data() + entry.clean.size(), value);
+            benchmark::DoNotOptimize(value);
+        }
+    }
+}
+
+void NumberToText_Typical(benchmark::State& state) {
+    for (auto _ : state) {
+        for (const Entry& entry : kTypical)
+            benchmark::DoNotOptimize(area::NumberToText(entry.value, *entry.conventions));
+    }
+}
+
+void ToChars_Typical(benchmark::State& state) {
+    std::array<char, 64> buffer;
+    for (auto _ : state) {
+        for (const Entry& entry : kTypical) {
+            auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), entry.value,
+                                        std::chars_format::general, 15);
+            benchmark::DoNotOptimize(result);
+            benchmark::ClobberMemory();
+        }
+    }
+}
+
+BENCHMARK(LeadingNumberValue_Typical)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
+BENCHMARK(IsNumberText_Typical)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
+BENCHMARK(FromChars_Typical)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
+BENCHMARK(NumberToText_Typical)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
+BENCHMARK(ToChars_Typical)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
+
+// ------------------------------------------------------------ long pasted texts
+
+enum Kind { kDigits, kBlanksBetweenDigits, kGroupMarks };
+
+std::string LongText(Kind kind, std::size_t size) {
+    std::string text;
+    text.reserve(size);
+    switch (kind) {
+    case kDigits:  // a fraction, so that the value stays within range
+        text = "0.";
+        while (text.size() < size) text += static_cast<char>('1' + text.size() % 9);
+        break;
+    case kBlanksBetweenDigits:
+        text = "0.";
+        while (text.size() < size) text += (text.size() % 2) ? ' ' : '7';
+        break;
+    case kGroupMarks:  // 0,000,000,... as long as the text: a number, and within range
+        text = "0";
+        while (text.size() + 4 <= size) text += ",000";
+        break;
+    }
+    return text;
+}
+
+void SetLabel(benchmark::State& state) {
+    static const char* kNames[] = {"digits", "blanks between digits", "group marks"};
+    state.SetLabel(kNames[state.range(0)]);
+}
+
+void LeadingNumberValue_Long(benchmark::State& state) {
+    const std::string text = LongText(static_cast<Kind>(state.range(0)), state.range(1));
+    for (auto _ : state) benchmark::DoNotOptimize(area::LeadingNumberValue(text, kEnglish));
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
+    SetLabel(state);
+}
+
+void IsNumberText_Long(benchmark::State& state) {
+    const std::string text = LongText(static_cast<Kind>(state.range(0)), state.range(1));
+    for (auto _ : state) benchmark::DoNotOptimize(area::IsNumberText(text, kEnglish));
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
+    SetLabel(state);
+}
+
+void FromChars_Long(benchmark::State& state) {
+    const std::string text = LongText(kDigits, state.range(1));
+    for (auto _ : state) {
+        double value = 0.0;
+        std::from_chars(text.data(), text.data() + text.size(), value);
+        benchmark::DoNotOptimize(value);
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
+    SetLabel(state);
+}
+
+void LongTextSizes(benchmark::internal::Benchmark* benchmark) {
+    for (int kind : {kDigits, kBlanksBetweenDigits, kGroupMarks}) {
+        for (int size : {1 << 10, 100 << 10, 10 << 20}) benchmark->Args({kind, size});
+    }
+}
+
+BENCHMARK(LeadingNumberValue_Long)->Apply(LongTextSizes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(IsNumberText_Long)->Apply(LongTextSizes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(FromChars_Long)->ArgsProduct({{kDigits}, {1 << 10, 100 << 10, 10 << 20}})->Unit(benchmark::kMicrosecond);
+
+// A press of "Oblicz" with three boxes of 10 MB each.
+void Calculate_ThreeBoxesOf10MB(benchmark::State& state) {
+    // Texts that pass the test, so that all three are tested and read.
+    const std::string sideA = LongText(kDigits, 10 << 20);
+    const std::string sideB = LongText(kGroupMarks, 10 << 20);
+    const std::string radius = LongText(kDigits, 10 << 20);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(area::Calculate({sideA, sideB, radius, area::Shape::Rectangle}, kEnglish));
+    }
+    state.SetLabel("three boxes of 10 MB, all numbers");
+}
+BENCHMARK(Calculate_ThreeBoxesOf10MB)->Unit(benchmark::kMillisecond);
+
+// ------------------------------------------------------------ ratios
+
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
+                medians_[run.run_name.function_name] = run.GetAdjustedCPUTime();
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+    void PrintRatios() const {
+        PrintRatio("LeadingNumberValue", "LeadingNumberValue_Typical", "FromChars_Typical");
+        PrintRatio("IsNumberText", "IsNumberText_Typical", "FromChars_Typical");
+        PrintRatio("NumberToText", "NumberToText_Typical", "ToChars_Typical");
+    }
+
+private:
+    void PrintRatio(const char* rule, const std::string& measured, const std::string& baseline) const {
+        const auto a = medians_.find(measured);
+        const auto b = medians_.find(baseline);
+        if (a == medians_.end() || b == medians_.end() || b->second <= 0) return;
+        std::printf("ratio %s = %.2f\n", rule, a->second / b->second);
+    }
+    std::map<std::string, double> medians_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.PrintRatios();
+    benchmark::Shutdown();
+    return 0;
+}
