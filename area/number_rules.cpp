@@ -146,8 +146,9 @@ private:
 bool ReadPlainNumber(std::string_view text, const NumericConventions& conventions, double& value) {
     const char* first = text.data();
     const char* const last = first + text.size();
-    if (first != last && *first == '+') ++first;  // std::from_chars takes no plus sign
-    const char* digits = first != last && *first == '-' ? first + 1 : first;
+    const char* digits = first;
+    if (first != last && *first == '+') digits = ++first;  // std::from_chars takes no plus sign
+    else if (first != last && *first == '-') ++digits;
     if (digits == last) return false;
     const std::string& decimal = conventions.decimalMark;
     const bool periodIsDecimal = decimal.empty() || (decimal.size() == 1 && decimal[0] == '.');

@@ -53,6 +53,8 @@ INSTANTIATE_TEST_SUITE_P(Table, LeadingNumberValueTest, ::testing::Values(
     ValueCase{"leading period", Locale::English, ".5", 0.5},
     ValueCase{"trailing period", Locale::English, "5.", 5.0},
     ValueCase{"plus sign", Locale::English, "+7", 7.0},
+    ValueCase{"two signs", Locale::English, "+-5", 0.0},
+    ValueCase{"two signs with group marks", Locale::Polish, "+-2\u202F000", 0.0},
     ValueCase{"minus sign", Locale::English, "-2.5", -2.5},
     ValueCase{"negative zero keeps its sign", Locale::English, "-0", -0.0},
     ValueCase{"blank between digits", Locale::English, "1 2", 12.0},
