@@ -1,10 +1,18 @@
 #include <QApplication>
+#include <QIcon>
 
 #include "window/form1.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("pole-figury"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(POLE_FIGURY_APP_ID));
+
+    QIcon icon;
+    for (int size : {16, 24, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/%1x%1/" POLE_FIGURY_APP_ID ".png").arg(size), QSize(size, size));
+    QApplication::setWindowIcon(icon);
+
     window::Form1 form;
     form.show();
     return app.exec();

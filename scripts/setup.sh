@@ -9,7 +9,8 @@ packages=(
     libgtest-dev libbenchmark-dev
     clang libclang-rt-14-dev
     fonts-dejavu-core
-    xvfb xauth dbus at-spi2-core python3-pyatspi
+    xvfb xauth dbus at-spi2-core python3-pyatspi xdotool x11-utils imagemagick
+    desktop-file-utils appstream dpkg-dev file
 )
 
 missing=()

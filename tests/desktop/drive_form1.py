@@ -4,7 +4,7 @@ a screen reader or an automation tool would: every control is found by its
 role and its accessible name, never by an internal name.
 
 Usage: drive_form1.py PROGRAM
-Run inside a D-Bus session with an X display (see run_accessibility_test.sh).
+Run inside a desktop session (see desktop_session.sh).
 """
 import os
 import subprocess

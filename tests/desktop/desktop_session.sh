@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Runs a command in a desktop session of its own: an X server (Xvfb), a
+# D-Bus session bus and the accessibility bus (AT-SPI), all ended with it.
+# Usage: desktop_session.sh COMMAND [ARGUMENT...]
+set -euo pipefail
+export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
+exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" \
+    dbus-run-session -- bash -c '
+        /usr/libexec/at-spi-bus-launcher --launch-immediately &
+        launcher=$!
+        trap "kill $launcher 2>/dev/null" EXIT
+        sleep 0.5
+        "$@"
+    ' bash "$@"

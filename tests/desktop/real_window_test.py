@@ -1,0 +1,250 @@
+#!/usr/bin/python3
+"""pole-figury in a real X window, used as a person would: real mouse clicks
+and key presses through the X server (xdotool), the window's title and size
+read by X tools (xprop, xwininfo), the controls' places and texts read
+through the accessibility bus, and screenshots of what the user sees.
+
+Usage: real_window_test.py PROGRAM SCREENSHOT_DIR
+Run inside a desktop session (see desktop_session.sh).
+"""
+import os
+import subprocess
+import sys
+import time
+
+import pyatspi
+
+TIMEOUT = 20.0
+PROGRAM = sys.argv[1]
+SHOTS = sys.argv[2]
+
+
+def fail(message):
+    sys.exit(f"FAIL: {message}")
+
+
+def check(condition, message):
+    if not condition:
+        fail(message)
+    print(f"ok: {message}")
+
+
+def wait_for(what, probe, timeout=TIMEOUT):
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        try:
+            found = probe()
+        except Exception:  # the accessible tree changes while the window builds
+            found = None
+        if found:
+            return found
+        time.sleep(0.05)
+    fail(f"{what}: not seen within {timeout} s")
+
+
+def run(*command):
+    return subprocess.run(command, check=True, capture_output=True, text=True).stdout
+
+
+def windows_named(title):
+    """The visible X windows with exactly this title (xdotool exits 1 for none)."""
+    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{title}$"],
+                           capture_output=True, text=True)
+    return found.stdout.split()
+
+
+def find(root, role, name):
+    return pyatspi.findDescendant(root, lambda a: a.getRole() == role and a.name == name)
+
+
+def showing(accessible):
+    return accessible.getState().contains(pyatspi.STATE_SHOWING)
+
+
+def text_of(accessible):
+    return accessible.queryText().getText(0, -1)
+
+
+class Session:
+    """One start of the program, in a given locale and scale."""
+
+    def __init__(self, locale="C.UTF-8", scale=1):
+        self.scale = scale
+        env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+                   LC_ALL=locale, QT_SCALE_FACTOR=str(scale))
+        self.process = subprocess.Popen([PROGRAM], env=env)
+        self.window = wait_for("the window Form1", lambda: windows_named("Form1"))[0]
+        self.app = wait_for("the program on the accessibility bus", self._application)
+        self.frame = wait_for("the frame Form1", lambda: find(self.app, pyatspi.ROLE_FRAME, "Form1"))
+        self.box = {name: wait_for(f"box {name}", lambda n=name: find(self.frame, pyatspi.ROLE_TEXT, n))
+                    for name in ("Bok a", "Bok b", "Promien", "POLE")}
+        self.rectangle = find(self.frame, pyatspi.ROLE_RADIO_BUTTON, "prostok\u0105t")
+        self.circle = find(self.frame, pyatspi.ROLE_RADIO_BUTTON, "ko\u0142o")
+        self.oblicz = find(self.frame, pyatspi.ROLE_PUSH_BUTTON, "Oblicz")
+        self.menu_bar = pyatspi.findDescendant(self.frame, lambda a: a.getRole() == pyatspi.ROLE_MENU_BAR)
+        time.sleep(0.3)  # let the first frame be drawn before any input
+
+    def _application(self):
+        for app in pyatspi.Registry.getDesktop(0):
+            if app is not None and app.get_process_id() == self.process.pid:
+                return app
+        return None
+
+    # Places on the screen, in the X server's pixels.
+    def extents(self, accessible):
+        e = accessible.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        s = self.scale
+        return e.x * s, e.y * s, e.width * s, e.height * s
+
+    def click_at(self, x, y):
+        run("xdotool", "mousemove", "--sync", str(int(x)), str(int(y)), "click", "1")
+
+    def click(self, accessible):
+        x, y, w, h = self.extents(accessible)
+        self.click_at(x + w / 2, y + h / 2)
+
+    def click_option(self, option):
+        # An option button takes clicks on its indicator and its caption.
+        x, y, w, h = self.extents(option)
+        self.click_at(x + 6 * self.scale, y + h / 2)
+
+    def type_into(self, box, text):
+        self.click(box)
+        run("xdotool", "key", "--clearmodifiers", "ctrl+a", "BackSpace")
+        run("xdotool", "type", "--delay", "20", text)
+        wait_for(f"{text!r} typed", lambda: text_of(box) == text)
+
+    def choose_menu_entry(self, caption):
+        self.click(pyatspi.findDescendant(self.menu_bar, lambda a: a.name == "Plik"))
+        entry = wait_for(f"menu entry {caption}", lambda: (lambda e: e if e and showing(e) else None)(
+            pyatspi.findDescendant(self.frame, lambda a: a.getRole() == pyatspi.ROLE_MENU_ITEM and a.name == caption)))
+        time.sleep(0.2)
+        self.click(entry)
+
+    def screenshot(self, name, window=None):
+        path = os.path.join(SHOTS, name)
+        run("import", "-window", window or "root", path)
+        print(f"screenshot: {path}")
+
+    def window_size(self):
+        info = run("xwininfo", "-id", self.window)
+        size = {}
+        for line in info.splitlines():
+            key, _, value = line.strip().partition(": ")
+            if key in ("Width", "Height"):
+                size[key] = int(value)
+        return size["Width"], size["Height"]
+
+    def area_below_menu_bar(self):
+        width, height = self.window_size()
+        return width, height - self.extents(self.menu_bar)[3]
+
+    def quit_by_menu(self):
+        self.choose_menu_entry("Wyjscie")
+        try:
+            code = self.process.wait(timeout=TIMEOUT)
+        except subprocess.TimeoutExpired:
+            self.process.kill()
+            fail("Wyjscie did not end the program")
+        check(code == 0, f"Wyjscie ends the program with exit code 0 (got {code})")
+
+    def kill(self):
+        if self.process.poll() is None:
+            self.process.kill()
+
+
+def title_and_size():
+    s = Session()
+    try:
+        names = run("xprop", "-id", s.window, "_NET_WM_NAME", "WM_NAME")
+        check(names.count('"Form1"') == 2, "the title bar reads exactly Form1")
+        icon = run("xprop", "-id", s.window, "_NET_WM_ICON")
+        check("Icon (16 x 16)" in icon and "Icon (128 x 128)" in icon, "the window carries the application icon")
+        check(s.area_below_menu_bar() == (499, 293), f"area below the menu bar is 499 x 293 ({s.area_below_menu_bar()})")
+        check(s.rectangle.getState().contains(pyatspi.STATE_CHECKED), "prostokąt is chosen at start")
+        check(not showing(s.box["Promien"]), "the radius box is hidden at start")
+        s.screenshot("start.png", s.window)
+    finally:
+        s.kill()
+
+
+def road_of_one_calculation():
+    s = Session()
+    try:
+        # A press of Oblicz with empty boxes: the message, then empty boxes.
+        s.click(s.oblicz)
+        wait_for("the message box", lambda: windows_named("Pole figury"))
+        dialog = wait_for("the message on the accessibility bus", lambda: pyatspi.findDescendant(
+            s.app, lambda a: a.getRole() == pyatspi.ROLE_LABEL and a.name == "wpisz dane"))
+        check(dialog is not None, "Oblicz on empty boxes shows \u201ewpisz dane\u201d titled Pole figury")
+        time.sleep(0.3)
+        s.screenshot("message-box.png")
+        ok = wait_for("the OK button", lambda: find(s.app, pyatspi.ROLE_PUSH_BUTTON, "OK"))
+        s.click(ok)
+        wait_for("the message box to close", lambda: not windows_named("Pole figury"))
+        check(all(text_of(s.box[n]) == "" for n in ("Bok a", "Bok b", "Promien")), "OK leaves the entry boxes empty")
+
+        s.type_into(s.box["Bok a"], "3")
+        s.type_into(s.box["Bok b"], "4")
+        s.click_option(s.circle)
+        wait_for("the circle layout", lambda: showing(s.box["Promien"]) and not showing(s.box["Bok a"]))
+        check(True, "a click on koło hides the side boxes and shows the radius box")
+        s.type_into(s.box["Promien"], "2")
+        s.screenshot("circle.png", s.window)
+        s.click(s.oblicz)
+        wait_for("the area 12.56", lambda: text_of(s.box["POLE"]) == "12.56")
+        check(True, "Oblicz shows 12.56 for the radius 2")
+        s.screenshot("circle-result.png", s.window)
+        s.click_option(s.rectangle)
+        wait_for("the rectangle layout", lambda: showing(s.box["Bok a"]))
+        check(text_of(s.box["POLE"]) == "", "choosing prostokąt empties the area")
+        check(text_of(s.box["Bok a"]) == "3", "the side box kept its 3")
+        s.click(s.oblicz)
+        wait_for("the area 12", lambda: text_of(s.box["POLE"]) == "12")
+        check(True, "Oblicz shows 12 for the sides 3 and 4")
+        s.quit_by_menu()
+    finally:
+        s.kill()
+
+
+def polish_locale():
+    s = Session(locale="pl_PL.UTF-8")
+    try:
+        s.type_into(s.box["Bok a"], "1,5")
+        s.type_into(s.box["Bok b"], "2")
+        s.click_option(s.circle)
+        s.type_into(s.box["Promien"], "2")
+        s.click(s.oblicz)
+        wait_for("the area 12,56", lambda: text_of(s.box["POLE"]) == "12,56")
+        check(True, "in Polish the area reads 12,56")
+        s.screenshot("polish.png", s.window)
+        s.quit_by_menu()
+    finally:
+        s.kill()
+
+
+def scale_two():
+    s = Session(scale=2)
+    try:
+        check(s.area_below_menu_bar() == (998, 586),
+              f"area below the menu bar is 998 x 586 at scale 2 ({s.area_below_menu_bar()})")
+        s.type_into(s.box["Bok a"], "3")
+        s.type_into(s.box["Bok b"], "4")
+        s.click_option(s.circle)
+        wait_for("the circle layout at scale 2", lambda: showing(s.box["Promien"]))
+        s.type_into(s.box["Promien"], "2")
+        s.click(s.oblicz)
+        wait_for("the area 12.56 at scale 2", lambda: text_of(s.box["POLE"]) == "12.56")
+        check(True, "clicks land on their controls at scale 2")
+        s.screenshot("scale-2.png", s.window)
+        s.quit_by_menu()
+    finally:
+        s.kill()
+
+
+if __name__ == "__main__":
+    os.makedirs(SHOTS, exist_ok=True)
+    title_and_size()
+    road_of_one_calculation()
+    polish_locale()
+    scale_two()
