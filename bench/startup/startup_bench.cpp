@@ -1,0 +1,185 @@
+// Start-up cost of a window program, measured from outside in the same run
+// against a baseline program: the time from process start to the first frame
+// drawn in its window (the first X Damage report on a mapped top-level
+// window), and the peak resident memory of the whole run. After the first
+// frame the window is asked to close (WM_DELETE_WINDOW), as a window
+// manager does, and the program must end with exit code 0.
+//
+// Usage: startup_bench [--runs N] PROGRAM BASELINE   (needs an X display)
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <xcb/damage.h>
+#include <xcb/xcb.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+struct Run {
+    double startupMs = 0;
+    double peakRssMb = 0;
+};
+
+[[noreturn]] void Die(const std::string& message) {
+    std::fprintf(stderr, "startup_bench: %s\n", message.c_str());
+    std::exit(2);
+}
+
+xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
+    auto cookie = xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name);
+    std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
+        xcb_intern_atom_reply(connection, cookie, nullptr), &std::free);
+    if (!reply) Die(std::string("no atom ") + name);
+    return reply->atom;
+}
+
+class Display {
+public:
+    Display() {
+        connection_ = xcb_connect(nullptr, nullptr);
+        if (xcb_connection_has_error(connection_)) Die("cannot open the X display");
+        root_ = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
+        const xcb_query_extension_reply_t* damage = xcb_get_extension_data(connection_, &xcb_damage_id);
+        if (!damage || !damage->present) Die("the X server has no DAMAGE extension");
+        damageEvent_ = damage->first_event + XCB_DAMAGE_NOTIFY;
+        std::free(xcb_damage_query_version_reply(
+            connection_, xcb_damage_query_version(connection_, XCB_DAMAGE_MAJOR_VERSION, XCB_DAMAGE_MINOR_VERSION),
+            nullptr));
+        const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+        xcb_change_window_attributes(connection_, root_, XCB_CW_EVENT_MASK, &mask);
+        protocols_ = Atom(connection_, "WM_PROTOCOLS");
+        deleteWindow_ = Atom(connection_, "WM_DELETE_WINDOW");
+        xcb_flush(connection_);
+    }
+    ~Display() { xcb_disconnect(connection_); }
+
+    // Starts the program and gives the time to its first drawn frame; then
+    // closes its window and gives its peak memory.
+    Run Measure(const std::string& program) {
+        const Clock::time_point start = Clock::now();
+        const pid_t pid = fork();
+        if (pid < 0) Die("fork failed");
+        if (pid == 0) {
+            setenv("QT_QPA_PLATFORM", "xcb", 1);
+            execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+            _exit(127);
+        }
+
+        std::set<xcb_window_t> created, mapped;
+        xcb_window_t window = XCB_NONE;
+        Clock::time_point firstFrame;
+        while (window == XCB_NONE) {
+            std::unique_ptr<xcb_generic_event_t, decltype(&std::free)> event(xcb_wait_for_event(connection_),
+                                                                              &std::free);
+            if (!event) Die("lost the X connection");
+            const uint8_t type = event->response_type & 0x7f;
+            if (type == XCB_CREATE_NOTIFY) {
+                auto* create = reinterpret_cast<xcb_create_notify_event_t*>(event.get());
+                if (create->width > 1 && create->height > 1) {
+                    created.insert(create->window);
+                    xcb_damage_create(connection_, xcb_generate_id(connection_), create->window,
+                                      XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
+                    xcb_flush(connection_);
+                }
+            } else if (type == XCB_MAP_NOTIFY) {
+                mapped.insert(reinterpret_cast<xcb_map_notify_event_t*>(event.get())->window);
+            } else if (type == damageEvent_) {
+                auto* damage = reinterpret_cast<xcb_damage_notify_event_t*>(event.get());
+                if (mapped.count(damage->drawable)) {
+                    window = damage->drawable;
+                    firstFrame = Clock::now();
+                }
+            }
+        }
+
+        xcb_client_message_event_t close{};
+        close.response_type = XCB_CLIENT_MESSAGE;
+        close.format = 32;
+        close.window = window;
+        close.type = protocols_;
+        close.data.data32[0] = deleteWindow_;
+        close.data.data32[1] = XCB_CURRENT_TIME;
+        xcb_send_event(connection_, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&close));
+        xcb_flush(connection_);
+
+        int status = 0;
+        rusage usage{};
+        if (wait4(pid, &status, 0, &usage) != pid) Die("wait4 failed");
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) Die(program + " did not end with exit code 0");
+        // Drain what the closed window left behind.
+        while (std::unique_ptr<xcb_generic_event_t, decltype(&std::free)> e{xcb_poll_for_event(connection_),
+                                                                            &std::free}) {
+        }
+        return {std::chrono::duration<double, std::milli>(firstFrame - start).count(),
+                static_cast<double>(usage.ru_maxrss) / 1024.0};
+    }
+
+private:
+    xcb_connection_t* connection_ = nullptr;
+    xcb_window_t root_ = XCB_NONE;
+    uint8_t damageEvent_ = 0;
+    xcb_atom_t protocols_ = XCB_NONE;
+    xcb_atom_t deleteWindow_ = XCB_NONE;
+};
+
+struct Summary {
+    double median, min, max;
+};
+
+Summary Summarize(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    const double median = n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+    return {median, values.front(), values.back()};
+}
+
+void Print(const char* what, const char* name, const char* unit, const Summary& s) {
+    std::printf("%-9s %-14s median %8.2f %s   min %8.2f   max %8.2f\n", what, name, s.median, unit, s.min, s.max);
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    int runs = 15;
+    std::vector<std::string> programs;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--runs") == 0 && i + 1 < argc) runs = std::atoi(argv[++i]);
+        else programs.emplace_back(argv[i]);
+    }
+    if (programs.size() != 2 || runs < 1) Die("usage: startup_bench [--runs N] PROGRAM BASELINE");
+
+    Display display;
+    display.Measure(programs[0]);  // warm the caches for both
+    display.Measure(programs[1]);
+    std::vector<double> startup[2], memory[2];
+    for (int run = 0; run < runs; ++run) {
+        for (int p = 0; p < 2; ++p) {  // interleaved, so that both see the same machine
+            const Run r = display.Measure(programs[p]);
+            startup[p].push_back(r.startupMs);
+            memory[p].push_back(r.peakRssMb);
+        }
+    }
+    const char* names[2] = {"program", "baseline"};
+    std::printf("%d runs each; program %s, baseline %s\n", runs, programs[0].c_str(), programs[1].c_str());
+    Summary s[2], m[2];
+    for (int p = 0; p < 2; ++p) {
+        s[p] = Summarize(startup[p]);
+        m[p] = Summarize(memory[p]);
+        Print("startup", names[p], "ms", s[p]);
+        Print("peak RSS", names[p], "MB", m[p]);
+    }
+    std::printf("ratio startup = %.2f\n", s[0].median / s[1].median);
+    std::printf("ratio memory = %.2f\n", m[0].median / m[1].median);
+    return 0;
+}
