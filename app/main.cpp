@@ -9,7 +9,7 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setDesktopFileName(QStringLiteral(POLE_FIGURY_APP_ID));
 
     QIcon icon;
-    for (int size : {16, 24, 32, 48, 64, 128, 256})
+    for (int size : {16, 24, 32, 48, 64})
         icon.addFile(QStringLiteral(":/icons/%1x%1/" POLE_FIGURY_APP_ID ".png").arg(size), QSize(size, size));
     QApplication::setWindowIcon(icon);
 

@@ -159,7 +159,7 @@ def title_and_size():
         names = run("xprop", "-id", s.window, "_NET_WM_NAME", "WM_NAME")
         check(names.count('"Form1"') == 2, "the title bar reads exactly Form1")
         icon = run("xprop", "-id", s.window, "_NET_WM_ICON")
-        check("Icon (16 x 16)" in icon and "Icon (128 x 128)" in icon, "the window carries the application icon")
+        check("Icon (16 x 16)" in icon and "Icon (64 x 64)" in icon, "the window carries the application icon")
         check(s.area_below_menu_bar() == (499, 293), f"area below the menu bar is 499 x 293 ({s.area_below_menu_bar()})")
         check(s.rectangle.getState().contains(pyatspi.STATE_CHECKED), "prostokąt is chosen at start")
         check(not showing(s.box["Promien"]), "the radius box is hidden at start")
