@@ -207,16 +207,22 @@ def road_of_one_calculation():
         s.kill()
 
 
+def circle_of_radius_two(s, sides, area, what):
+    """Types the sides and the radius 2, chooses koło and presses Oblicz."""
+    s.type_into(s.box["Bok a"], sides[0])
+    s.type_into(s.box["Bok b"], sides[1])
+    s.click_option(s.circle)
+    wait_for("the circle layout", lambda: showing(s.box["Promien"]))
+    s.type_into(s.box["Promien"], "2")
+    s.click(s.oblicz)
+    wait_for(f"the area {area}", lambda: text_of(s.box["POLE"]) == area)
+    check(True, what)
+
+
 def polish_locale():
     s = Session(locale="pl_PL.UTF-8")
     try:
-        s.type_into(s.box["Bok a"], "1,5")
-        s.type_into(s.box["Bok b"], "2")
-        s.click_option(s.circle)
-        s.type_into(s.box["Promien"], "2")
-        s.click(s.oblicz)
-        wait_for("the area 12,56", lambda: text_of(s.box["POLE"]) == "12,56")
-        check(True, "in Polish the area reads 12,56")
+        circle_of_radius_two(s, ("1,5", "2"), "12,56", "in Polish the area reads 12,56")
         s.screenshot("polish.png", s.window)
         s.quit_by_menu()
     finally:
@@ -228,14 +234,7 @@ def scale_two():
     try:
         check(s.area_below_menu_bar() == (998, 586),
               f"area below the menu bar is 998 x 586 at scale 2 ({s.area_below_menu_bar()})")
-        s.type_into(s.box["Bok a"], "3")
-        s.type_into(s.box["Bok b"], "4")
-        s.click_option(s.circle)
-        wait_for("the circle layout at scale 2", lambda: showing(s.box["Promien"]))
-        s.type_into(s.box["Promien"], "2")
-        s.click(s.oblicz)
-        wait_for("the area 12.56 at scale 2", lambda: text_of(s.box["POLE"]) == "12.56")
-        check(True, "clicks land on their controls at scale 2")
+        circle_of_radius_two(s, ("3", "4"), "12.56", "clicks land on their controls at scale 2")
         s.screenshot("scale-2.png", s.window)
         s.quit_by_menu()
     finally:
