@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <system_error>
 
@@ -58,15 +59,22 @@ void AddExponentDigit(std::int64_t& exponent, char digit) {
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
 // The number as std::from_chars reads it: the digits and the decimal point
-// of the text without its blanks and group marks, in a small buffer for
-// ordinary entries and on the heap only for long ones, so that the text is
-// copied at most once.
+// of the text without its blanks and group marks. Made once per call, in a
+// small buffer for ordinary entries and in one allocation sized from the
+// text for long ones, so that the text is copied once and never regrown.
 class PlainNumber {
 public:
-    void Put(char c) {
-        if (size_ == capacity_) [[unlikely]] Grow();
-        data_[size_++] = c;
+    explicit PlainNumber(std::size_t textSize) {
+        // At most one character for each of the text's, plus the exponent
+        // (at most 21) and the point that Normalize() may add.
+        const std::size_t capacity = textSize + 32;
+        if (capacity > sizeof small_) {
+            large_ = std::make_unique_for_overwrite<char[]>(capacity);
+            data_ = large_.get();
+        }
     }
+
+    void Put(char c) { data_[size_++] = c; }
 
     std::size_t Size() const { return size_; }
 
@@ -124,18 +132,10 @@ private:
         std::memmove(data_ + 2, data_ + 1, out - 1);
         data_[1] = '.';
     }
-    [[gnu::noinline]] void Grow() {
-        if (large_.empty()) large_.assign(data_, size_);
-        large_.resize(large_.size() * 2 + 64);
-        data_ = large_.data();
-        capacity_ = large_.size();
-    }
-
     char small_[64];  // only the first size_ characters are ever read
-    std::string large_;
+    std::unique_ptr<char[]> large_;
     char* data_ = small_;
     std::size_t size_ = 0;
-    std::size_t capacity_ = sizeof small_;
 };
 
 // Most entries are already written the way std::from_chars reads them
@@ -197,7 +197,7 @@ double LeadingNumberValue(std::string_view text, const NumericConventions& conve
         ++pos;
     }
 
-    PlainNumber plain;
+    PlainNumber plain(size);
     while (pos < size) {
         const char c = text[pos];
         if (IsDigit(c)) {

@@ -36,7 +36,7 @@ const std::array<Entry, 5> kTypical{{
     {"0.0314", &kEnglish, "0.0314", 0.0314},
 }};
 
-constexpr int kRepetitions = 15;
+constexpr int kRepetitions = 25;
 
 // ------------------------------------------------------------ typical entries
 
@@ -83,11 +83,14 @@ void ToChars_Typical(benchmark::State& state) {
     }
 }
 
-BENCHMARK(LeadingNumberValue_Typical)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
-BENCHMARK(IsNumberText_Typical)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
-BENCHMARK(FromChars_Typical)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
-BENCHMARK(NumberToText_Typical)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
-BENCHMARK(ToChars_Typical)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
+void Typical(benchmark::internal::Benchmark* benchmark) {
+    benchmark->Repetitions(kRepetitions)->MinTime(0.05)->ReportAggregatesOnly(true);
+}
+BENCHMARK(LeadingNumberValue_Typical)->Apply(Typical);
+BENCHMARK(IsNumberText_Typical)->Apply(Typical);
+BENCHMARK(FromChars_Typical)->Apply(Typical);
+BENCHMARK(NumberToText_Typical)->Apply(Typical);
+BENCHMARK(ToChars_Typical)->Apply(Typical);
 
 // ------------------------------------------------------------ long pasted texts
 
@@ -198,7 +201,15 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
+    // Repetitions of the rules and of their baselines run interleaved in a
+    // random order, so that a shared machine's drift falls on both alike.
+    std::vector<char*> args(argv, argv + argc);
+    char interleave[] = "--benchmark_enable_random_interleaving=true";
+    args.insert(args.begin() + 1, interleave);
+    int count = static_cast<int>(args.size());
+    benchmark::Initialize(&count, args.data());
+    argc = count;
+    argv = args.data();
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
