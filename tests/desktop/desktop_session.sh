@@ -3,9 +3,9 @@
 # D-Bus session bus and the accessibility bus (AT-SPI), all ended with it.
 # Usage: desktop_session.sh COMMAND [ARGUMENT...]
 set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
-exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" \
-    dbus-run-session -- bash -c '
+exec "$here/with_x_server.sh" dbus-run-session -- bash -c '
         /usr/libexec/at-spi-bus-launcher --launch-immediately &
         launcher=$!
         trap "kill $launcher 2>/dev/null" EXIT
