@@ -2,10 +2,13 @@
 # Runs a command with an X server (Xvfb) of its own. Xvfb picks a free
 # display number itself (-displayfd) and reports it once it accepts
 # connections, so that servers started side by side never race for one.
+# -noreset: the server would otherwise reset whenever its last client
+# leaves (the accessibility bus launcher, for one, connects only briefly),
+# refusing connections for a moment and dropping root window properties.
 # Usage: with_x_server.sh COMMAND [ARGUMENT...]
 set -euo pipefail
 work=$(mktemp -d)
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/log" &
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/log" &
 xvfb=$!
 trap 'kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null; rm -rf "$work"' EXIT
 for _ in $(seq 200); do
