@@ -226,7 +226,7 @@ double LeadingNumberValue(std::string_view text, const NumericConventions& conve
             else if (!IsBlank(c)) break;
         }
     }
-    const bool anyDigit = plain.Size() > wholePartSize + 1 || (wholePartSize > 0);
+    const bool anyDigit = wholePartSize > 0 || plain.Size() > wholePartSize + 1;  // before or after the mark
     if (!anyDigit) return 0.0;
 
     // The exponent counts only when at least one digit follows its letter.
