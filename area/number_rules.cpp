@@ -26,6 +26,8 @@ bool MarkAt(std::string_view text, std::size_t pos, std::string_view mark) {
     return true;
 }
 
+bool SameMark(std::string_view a, std::string_view b) { return a.size() == b.size() && MarkAt(a, 0, b); }
+
 // The marks that the two reading rules look for.
 struct Marks {
     std::string_view decimal;
@@ -35,9 +37,9 @@ struct Marks {
     explicit Marks(const NumericConventions& conventions)
         : decimal(conventions.decimalMark), group(conventions.groupMark) {
         if (decimal.empty()) decimal = ".";
-        if (group.size() == decimal.size() && MarkAt(group, 0, decimal)) group = {};
+        if (SameMark(group, decimal)) group = {};
         typedGroup = TypedGroupMark(group);
-        if (typedGroup.size() == decimal.size() && MarkAt(typedGroup, 0, decimal)) typedGroup = {};
+        if (SameMark(typedGroup, decimal)) typedGroup = {};
     }
 
     // The length of the group mark (or its typed stand-in) at `pos`, or 0.
@@ -174,9 +176,8 @@ bool ReadPlainNumber(std::string_view text, const NumericConventions& convention
 
 std::string_view TypedGroupMark(std::string_view groupMark) {
     // Compared byte by byte: this runs on every call of the rules.
-    if (groupMark.size() == 2 && MarkAt(groupMark, 0, "\u00A0")) return " ";
-    if (groupMark.size() == 3 && MarkAt(groupMark, 0, "\u202F")) return " ";
-    if (groupMark.size() == 3 && MarkAt(groupMark, 0, "\u2019")) return "'";
+    if (SameMark(groupMark, "\u00A0") || SameMark(groupMark, "\u202F")) return " ";
+    if (SameMark(groupMark, "\u2019")) return "'";
     return {};
 }
 
@@ -281,7 +282,7 @@ bool IsNumberText(std::string_view text, const NumericConventions& conventions) 
             continue;
         }
         // A group mark stands before exactly three digits.
-        const std::size_t groupLength = anyDigit && pos < size ? marks.GroupAt(text, pos) : 0;
+        const std::size_t groupLength = anyDigit ? marks.GroupAt(text, pos) : 0;
         const std::size_t groupDigits = pos + groupLength;
         if (groupLength == 0 || !digitAt(groupDigits) || !digitAt(groupDigits + 1) || !digitAt(groupDigits + 2) ||
             digitAt(groupDigits + 3))

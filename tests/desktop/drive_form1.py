@@ -9,36 +9,10 @@ Run inside a desktop session (see desktop_session.sh).
 import os
 import subprocess
 import sys
-import time
 
 import pyatspi
 
-TIMEOUT = 20.0
-
-
-def wait_for(what, probe, timeout=TIMEOUT):
-    deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
-        try:
-            found = probe()
-        except Exception:  # the tree may change under us while the window builds
-            found = None
-        if found:
-            return found
-        time.sleep(0.1)
-    sys.exit(f"FAIL: {what} not found within {timeout} s")
-
-
-def find_application(pid):
-    desktop = pyatspi.Registry.getDesktop(0)
-    for app in desktop:
-        if app is not None and app.get_process_id() == pid:
-            return app
-    return None
-
-
-def find(root, role, name):
-    return pyatspi.findDescendant(root, lambda a: a.getRole() == role and a.name == name)
+from atspi_check import TIMEOUT, check, find, find_application, showing, text_of, wait_for
 
 
 def press(accessible):
@@ -50,19 +24,8 @@ def press(accessible):
     action.doAction(0)
 
 
-def text_of(accessible):
-    text = accessible.queryText()
-    return text.getText(0, -1)
-
-
 def set_text(accessible, value):
     accessible.queryEditableText().setTextContents(value)
-
-
-def check(condition, message):
-    if not condition:
-        sys.exit(f"FAIL: {message}")
-    print(f"ok: {message}")
 
 
 def main():
@@ -98,8 +61,8 @@ def main():
         set_text(boxes["Bok b"], "4")
         press(circle)
         wait_for("the circle layout", lambda: circle.getState().contains(pyatspi.STATE_CHECKED))
-        wait_for("the radius box shown", lambda: boxes["Promien"].getState().contains(pyatspi.STATE_SHOWING))
-        check(not boxes["Bok a"].getState().contains(pyatspi.STATE_SHOWING), "side boxes hidden for the circle")
+        wait_for("the radius box shown", lambda: showing(boxes["Promien"]))
+        check(not showing(boxes["Bok a"]), "side boxes hidden for the circle")
         set_text(boxes["Promien"], "2")
         press(oblicz)
         wait_for("the area 12.56", lambda: text_of(boxes["POLE"]) == "12.56")

@@ -14,32 +14,10 @@ import time
 
 import pyatspi
 
-TIMEOUT = 20.0
+from atspi_check import TIMEOUT, check, fail, find, find_application, showing, text_of, wait_for
+
 PROGRAM = sys.argv[1]
 SHOTS = sys.argv[2]
-
-
-def fail(message):
-    sys.exit(f"FAIL: {message}")
-
-
-def check(condition, message):
-    if not condition:
-        fail(message)
-    print(f"ok: {message}")
-
-
-def wait_for(what, probe, timeout=TIMEOUT):
-    deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
-        try:
-            found = probe()
-        except Exception:  # the accessible tree changes while the window builds
-            found = None
-        if found:
-            return found
-        time.sleep(0.05)
-    fail(f"{what}: not seen within {timeout} s")
 
 
 def run(*command):
@@ -53,18 +31,6 @@ def windows_named(title):
     return found.stdout.split()
 
 
-def find(root, role, name):
-    return pyatspi.findDescendant(root, lambda a: a.getRole() == role and a.name == name)
-
-
-def showing(accessible):
-    return accessible.getState().contains(pyatspi.STATE_SHOWING)
-
-
-def text_of(accessible):
-    return accessible.queryText().getText(0, -1)
-
-
 class Session:
     """One start of the program, in a given locale and scale."""
 
@@ -74,7 +40,7 @@ class Session:
                    LC_ALL=locale, QT_SCALE_FACTOR=str(scale))
         self.process = subprocess.Popen([PROGRAM], env=env)
         self.window = wait_for("the window Form1", lambda: windows_named("Form1"))[0]
-        self.app = wait_for("the program on the accessibility bus", self._application)
+        self.app = wait_for("the program on the accessibility bus", lambda: find_application(self.process.pid))
         self.frame = wait_for("the frame Form1", lambda: find(self.app, pyatspi.ROLE_FRAME, "Form1"))
         self.box = {name: wait_for(f"box {name}", lambda n=name: find(self.frame, pyatspi.ROLE_TEXT, n))
                     for name in ("Bok a", "Bok b", "Promien", "POLE")}
@@ -83,12 +49,6 @@ class Session:
         self.oblicz = find(self.frame, pyatspi.ROLE_PUSH_BUTTON, "Oblicz")
         self.menu_bar = pyatspi.findDescendant(self.frame, lambda a: a.getRole() == pyatspi.ROLE_MENU_BAR)
         time.sleep(0.3)  # let the first frame be drawn before any input
-
-    def _application(self):
-        for app in pyatspi.Registry.getDesktop(0):
-            if app is not None and app.get_process_id() == self.process.pid:
-                return app
-        return None
 
     # Places on the screen, in the X server's pixels.
     def extents(self, accessible):

@@ -1,0 +1,51 @@
+"""What the desktop tests share: reporting checks, waiting for the
+accessible tree, and finding controls by role and accessible name."""
+import sys
+import time
+
+import pyatspi
+
+TIMEOUT = 20.0
+
+
+def fail(message):
+    sys.exit(f"FAIL: {message}")
+
+
+def check(condition, message):
+    if not condition:
+        fail(message)
+    print(f"ok: {message}")
+
+
+def wait_for(what, probe, timeout=TIMEOUT):
+    """The first true result of probe(), polled until the timeout."""
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        try:
+            found = probe()
+        except Exception:  # the accessible tree changes while the window builds
+            found = None
+        if found:
+            return found
+        time.sleep(0.05)
+    fail(f"{what}: not seen within {timeout} s")
+
+
+def find_application(pid):
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is not None and app.get_process_id() == pid:
+            return app
+    return None
+
+
+def find(root, role, name):
+    return pyatspi.findDescendant(root, lambda a: a.getRole() == role and a.name == name)
+
+
+def showing(accessible):
+    return accessible.getState().contains(pyatspi.STATE_SHOWING)
+
+
+def text_of(accessible):
+    return accessible.queryText().getText(0, -1)
