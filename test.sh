@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The pole-figury developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, then builds and runs the whole test suite twice,
 # a plain build and one under AddressSanitizer, UndefinedBehaviorSanitizer
 # and LeakSanitizer, and runs each fuzzer for a bounded number of inputs.

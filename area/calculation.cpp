@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The pole-figury developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "area/calculation.h"
 
 #include <cmath>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The pole-figury developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a press of the calculate button decides, from the three entry texts
 // and the chosen shape. The window applies the result; it does no arithmetic
 // and no number testing of its own.

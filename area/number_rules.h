@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The pole-figury developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The three rules by which an entry text becomes a number and a number
 // becomes the text of the result box. Plain functions without state: the
 // user's numeric conventions arrive as a parameter, nothing here reads the

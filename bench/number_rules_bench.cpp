@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The pole-figury developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The number rules measured against the standard library's own conversions
 // on the same inputs in the same run, and on long pasted texts. Ends with
 // one line per rule: ratio RULE = median time of the rule / median time of

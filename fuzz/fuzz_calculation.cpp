@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The pole-figury developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calculation on any three entry texts: never a crash, never a
 // non-finite area, and an area exactly when all three texts pass the test.
 #include <cmath>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The pole-figury developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // IsNumberText against the grammar as a regular expression (plus the rule
 // that the value must be finite), and, for every accepted text, the value
 // rule giving exactly the number that the test read.

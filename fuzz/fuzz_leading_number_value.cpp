@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The pole-figury developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // LeadingNumberValue against the plain reference on well-formed UTF-8: the
 // same double, bit for bit; on any bytes, no crash.
 #include <bit>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The pole-figury developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // NumberToText on any double: at most 15 significant digits, no trailing
 // zero, never "-0"; read back in the same conventions it passes the test and
 // lies within half a unit of its 15th digit (except where that rounding

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The pole-figury developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Independent references for the number rules, written as plainly as
 // possible and sharing no code with area/: the fuzzers compare the rules
 // against them on every input.

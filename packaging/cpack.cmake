@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The pole-figury developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A Debian package of the program: `cpack --preset deb` (or `cpack -G DEB`
 # in a build folder). Its dependencies come from the binary's shared
 # libraries (dpkg-shlibdeps), not from a hand-written list.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The pole-figury developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // pole-figury in five lines:
 //   area/    the arithmetic: the three number rules and the calculation, plain C++ without Qt;
 //   window/  Form1, built from the layout table in layout_table.h, with one thin handler per

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The pole-figury developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's controls and menu as data: one row per control, in tab order,
 // with geometry in twips (1440 to the inch, 15 to a logical pixel).
 #pragma once

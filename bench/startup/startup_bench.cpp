@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The pole-figury developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up cost of a window program, measured from outside in the same run
 // against a baseline program: the time from process start to the first frame
 // drawn in its window (the first X Damage report on a mapped top-level

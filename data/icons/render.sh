@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The pole-figury developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Renders the icon's PNG sizes from the SVG (needs rsvg-convert, Debian
 # package librsvg2-bin). The PNGs are kept in the repository so that the
 # build needs no SVG renderer and the window icon needs no SVG plugin.

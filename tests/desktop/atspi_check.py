@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The pole-figury developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """What the desktop tests share: reporting checks, waiting for the
 accessible tree, and finding controls by role and accessible name."""
 import sys

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The pole-figury developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a command in a desktop session of its own: an X server (Xvfb), a
 # D-Bus session bus and the accessibility bus (AT-SPI), all ended with it.
 # Usage: desktop_session.sh COMMAND [ARGUMENT...]

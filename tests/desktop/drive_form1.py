@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The pole-figury developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Drives pole-figury from outside through the accessibility bus (AT-SPI), as
 a screen reader or an automation tool would: every control is found by its
 role and its accessible name, never by an internal name.

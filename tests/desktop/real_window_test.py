@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The pole-figury developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """pole-figury in a real X window, used as a person would: real mouse clicks
 and key presses through the X server (xdotool), the window's title and size
 read by X tools (xprop, xwininfo), the controls' places and texts read

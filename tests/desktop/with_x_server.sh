@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The pole-figury developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a command with an X server (Xvfb) of its own. Xvfb picks a free
 # display number itself (-displayfd) and reports it once it accepts
 # connections, so that servers started side by side never race for one.

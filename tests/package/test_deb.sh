@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The pole-figury developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the .deb from a build folder, unpacks it into a temporary root and
 # starts the program installed there in a real X window, driving it through
 # the accessibility bus until "Wyjscie" ends it with exit code 0.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The pole-figury developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drives a real Form1 as a user would: clicks, keys and menu choices, and
 // answers the modal message box from a timer while recording what it showed.
 #pragma once
