@@ -254,10 +254,18 @@ area::Shape Form1::SelectedShape() const {
     return area::Shape::None;
 }
 
+// One box serves the window's whole life, built when first needed. A box
+// built anew each time builds its OK button's icon anew, and Qt's pixmap cache
+// keeps every copy: a refused entry would then leave memory behind.
 void Form1::ShowMessage(const QString& text) {
-    QMessageBox box(QMessageBox::NoIcon, ToQString(kApplicationTitle), text, QMessageBox::Ok, this);
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
+    if (!messageBox) {
+        messageBox = new QMessageBox(QMessageBox::NoIcon, ToQString(kApplicationTitle), QString(),
+                                     QMessageBox::Ok, this);
+        messageBox->setObjectName(QStringLiteral("MessageBox"));
+        messageBox->setTextFormat(Qt::PlainText);
+    }
+    messageBox->setText(text);
+    messageBox->exec();
 }
 
 }  // namespace window

@@ -15,6 +15,7 @@ class QAction;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QMessageBox;
 class QPushButton;
 class QRadioButton;
 class QStatusBar;
@@ -73,6 +74,8 @@ private:
     QAction* mkol = nullptr;
     QAction* mpus = nullptr;
     QAction* mwyj = nullptr;
+
+    QMessageBox* messageBox = nullptr;  // built by ShowMessage, shown again each time
 };
 
 }  // namespace window

@@ -66,6 +66,8 @@ struct SeenMessage {
     int buttonCount = 0;
     bool okButton = false;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QPoint centre;  // of the box, on the screen
+    Qt::WindowModality modality = Qt::NonModal;
     QStringList entryTexts;  // Text1..Text3 while the box was open
 };
 
@@ -89,6 +91,8 @@ private:
         seen_.buttonCount = box->buttons().size();
         seen_.okButton = box->button(QMessageBox::Ok) != nullptr;
         seen_.icon = box->icon();
+        seen_.centre = box->frameGeometry().center();
+        seen_.modality = box->windowModality();
         for (const char* name : {"Text1", "Text2", "Text3"}) seen_.entryTexts << Box(form_, name)->text();
         QTest::mouseClick(box->buttons().first(), Qt::LeftButton);
     }

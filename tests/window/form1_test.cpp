@@ -394,6 +394,37 @@ private slots:
         QCOMPARE(box("Text2")->text(), QStringLiteral("1E200"));
     }
 
+    // The window keeps one box and shows it again: each showing must carry
+    // its own text and stand over the window wherever the window now is.
+    void eachMessageShowsItsOwnTextOverTheWindow() {
+        const struct {
+            QString a, b;
+            QString message;
+            QPoint formAt;
+        } steps[] = {
+            {"x", "2", "wpisz dane", {10, 10}},
+            {"1E200", "1E200", "wynik poza zakresem", {200, 150}},
+            {"", "2", "wpisz dane", {40, 220}},
+            {"1E300", "1E10", "wynik poza zakresem", {10, 10}},
+        };
+        for (const auto& step : steps) {
+            form->move(step.formAt);
+            QTRY_COMPARE(form->pos(), step.formAt);
+            fillEntries(step.a, step.b, "1");
+            const SeenMessage message = pressObliczAnsweringMessage();
+            QVERIFY(message.seen);
+            QCOMPARE(message.text, step.message);
+            QCOMPARE(message.title, QStringLiteral("Pole figury"));
+            QCOMPARE(message.buttonCount, 1);
+            QVERIFY(message.okButton);
+            QCOMPARE(message.icon, QMessageBox::NoIcon);
+            QCOMPARE(message.modality, Qt::ApplicationModal);
+            QVERIFY2((message.centre - form->frameGeometry().center()).manhattanLength() <= 2,
+                     qPrintable(step.message));
+            QVERIFY(!QApplication::activeModalWidget());
+        }
+    }
+
     void longPastedTextsAreHandled() {
         const QString digits = QStringLiteral("0.") + QString(200'000, u'1');
         box("Text1")->setText(digits);
