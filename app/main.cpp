@@ -3,10 +3,13 @@
 #include <QApplication>
 #include <QIcon>
 
+#include "app/start_failure.h"
 #include "window/form1.h"
 
 int main(int argc, char* argv[]) {
+    StartFailureReport startFailureReport(argc, argv);
     QApplication app(argc, argv);
+    startFailureReport.Started();
     QApplication::setApplicationName(QStringLiteral("pole-figury"));
     QGuiApplication::setDesktopFileName(QStringLiteral(POLE_FIGURY_APP_ID));
 
