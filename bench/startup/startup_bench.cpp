@@ -1,13 +1,16 @@
 // SPDX-FileCopyrightText: 2026 The pole-figury developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up cost of a window program, measured from outside in the same run
-// against a baseline program: the time from process start to the first frame
+// against baseline programs: the time from process start to the first frame
 // drawn in its window (the first X Damage report on a mapped top-level
 // window), and the peak resident memory of the whole run. After the first
 // frame the window is asked to close (WM_DELETE_WINDOW), as a window
 // manager does, and the program must end with exit code 0.
 //
-// Usage: startup_bench [--runs N] PROGRAM BASELINE   (needs an X display)
+// The ratios are taken against the first baseline; each further baseline
+// gets ratios of its own, on lines that name it.
+//
+// Usage: startup_bench [--runs N] PROGRAM BASELINE [BASELINE...]   (needs an X display)
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -56,7 +59,8 @@ public:
         if (!damage || !damage->present) Die("the X server has no DAMAGE extension");
         damageEvent_ = damage->first_event + XCB_DAMAGE_NOTIFY;
         std::free(xcb_damage_query_version_reply(
-            connection_, xcb_damage_query_version(connection_, XCB_DAMAGE_MAJOR_VERSION, XCB_DAMAGE_MINOR_VERSION),
+            connection_,
+            xcb_damage_query_version(connection_, XCB_DAMAGE_MAJOR_VERSION, XCB_DAMAGE_MINOR_VERSION),
             nullptr));
         const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
         xcb_change_window_attributes(connection_, root_, XCB_CW_EVENT_MASK, &mask);
@@ -83,7 +87,7 @@ public:
         Clock::time_point firstFrame;
         while (window == XCB_NONE) {
             std::unique_ptr<xcb_generic_event_t, decltype(&std::free)> event(xcb_wait_for_event(connection_),
-                                                                              &std::free);
+                                                                             &std::free);
             if (!event) Die("lost the X connection");
             const uint8_t type = event->response_type & 0x7f;
             if (type == XCB_CREATE_NOTIFY) {
@@ -112,7 +116,8 @@ public:
         close.type = protocols_;
         close.data.data32[0] = deleteWindow_;
         close.data.data32[1] = XCB_CURRENT_TIME;
-        xcb_send_event(connection_, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&close));
+        xcb_send_event(connection_, 0, window, XCB_EVENT_MASK_NO_EVENT,
+                       reinterpret_cast<const char*>(&close));
         xcb_flush(connection_);
 
         int status = 0;
@@ -146,8 +151,14 @@ Summary Summarize(std::vector<double> values) {
     return {median, values.front(), values.back()};
 }
 
-void Print(const char* what, const char* name, const char* unit, const Summary& s) {
-    std::printf("%-9s %-14s median %8.2f %s   min %8.2f   max %8.2f\n", what, name, s.median, unit, s.min, s.max);
+void Print(const char* what, const std::string& name, const char* unit, const Summary& s) {
+    std::printf("%-9s %-14s median %8.2f %s   min %8.2f   max %8.2f\n", what, name.c_str(), s.median, unit,
+                s.min, s.max);
+}
+
+std::string BaseName(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
 }  // namespace
@@ -156,32 +167,42 @@ int main(int argc, char* argv[]) {
     int runs = 15;
     std::vector<std::string> programs;
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--runs") == 0 && i + 1 < argc) runs = std::atoi(argv[++i]);
-        else programs.emplace_back(argv[i]);
+        if (std::strcmp(argv[i], "--runs") == 0 && i + 1 < argc)
+            runs = std::atoi(argv[++i]);
+        else
+            programs.emplace_back(argv[i]);
     }
-    if (programs.size() != 2 || runs < 1) Die("usage: startup_bench [--runs N] PROGRAM BASELINE");
+    if (programs.size() < 2 || runs < 1)
+        Die("usage: startup_bench [--runs N] PROGRAM BASELINE [BASELINE...]");
 
     Display display;
-    display.Measure(programs[0]);  // warm the caches for both
-    display.Measure(programs[1]);
-    std::vector<double> startup[2], memory[2];
+    for (const std::string& program : programs) display.Measure(program);  // warm the caches for all
+    const std::size_t count = programs.size();
+    std::vector<std::vector<double>> startup(count), memory(count);
     for (int run = 0; run < runs; ++run) {
-        for (int p = 0; p < 2; ++p) {  // interleaved, so that both see the same machine
+        for (std::size_t p = 0; p < count; ++p) {  // interleaved, so that all see the same machine
             const Run r = display.Measure(programs[p]);
             startup[p].push_back(r.startupMs);
             memory[p].push_back(r.peakRssMb);
         }
     }
-    const char* names[2] = {"program", "baseline"};
-    std::printf("%d runs each; program %s, baseline %s\n", runs, programs[0].c_str(), programs[1].c_str());
-    Summary s[2], m[2];
-    for (int p = 0; p < 2; ++p) {
+    std::printf("%d runs each; program %s, baseline %s", runs, programs[0].c_str(), programs[1].c_str());
+    for (std::size_t p = 2; p < count; ++p) std::printf(", further baseline %s", programs[p].c_str());
+    std::printf("\n");
+    std::vector<Summary> s(count), m(count);
+    for (std::size_t p = 0; p < count; ++p) {
         s[p] = Summarize(startup[p]);
         m[p] = Summarize(memory[p]);
-        Print("startup", names[p], "ms", s[p]);
-        Print("peak RSS", names[p], "MB", m[p]);
+        Print("startup", BaseName(programs[p]), "ms", s[p]);
+        Print("peak RSS", BaseName(programs[p]), "MB", m[p]);
     }
     std::printf("ratio startup = %.2f\n", s[0].median / s[1].median);
     std::printf("ratio memory = %.2f\n", m[0].median / m[1].median);
+    for (std::size_t p = 2; p < count; ++p) {
+        std::printf("ratio startup against %s = %.2f\n", BaseName(programs[p]).c_str(),
+                    s[0].median / s[p].median);
+        std::printf("ratio memory against %s = %.2f\n", BaseName(programs[p]).c_str(),
+                    m[0].median / m[p].median);
+    }
     return 0;
 }
