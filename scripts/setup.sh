@@ -13,6 +13,8 @@ packages=(
     fonts-dejavu-core
     xvfb xauth dbus at-spi2-core python3-pyatspi xdotool x11-utils imagemagick
     desktop-file-utils appstream dpkg-dev file
+    weston
+    qt6-wayland
 )
 
 missing=()
