@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/form1.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QByteArray>
 #include <QGroupBox>
@@ -18,6 +19,7 @@
 #include <string_view>
 
 #include "area/calculation.h"
+#include "window/box_accessible.h"
 #include "window/layout_table.h"
 #include "window/numeric_conventions.h"
 
@@ -54,6 +56,7 @@ void KeepTabStopOnSelected(QRadioButton* option, bool selected) {
 Form1::Form1(QWidget* parent) : QMainWindow(parent) {
     setObjectName(ToQString(kWindowCaption));
     setWindowTitle(ToQString(kWindowCaption));
+    QAccessible::installFactory(BoxAccessible::Factory);  // before the boxes are built
     BuildControls();
     BuildMenu();
     WireEvents();

@@ -77,6 +77,14 @@ def main():
         press(oblicz)
         wait_for("the area 12", lambda: text_of(boxes["POLE"]) == "12")
         check(True, "Oblicz gives 12 for sides 3 and 4")
+        # A screen reader reads a value run by run of its text attributes.
+        for name, value in (("POLE", "12"), ("Bok b", "4")):
+            text = boxes[name].queryText()
+            for offset in range(len(value)):
+                runs = {tuple(text.getAttributeRun(offset, True)[1:]),
+                        tuple(text.getAttributes(offset)[1:])}
+                check(runs == {(0, len(value))},
+                      f"{name} holding {value}: the attribute run at offset {offset} spans it all ({runs})")
 
         exit_entry = pyatspi.findDescendant(frame, lambda a: a.name == "Wyjscie" and
                                             a.getRole() == pyatspi.ROLE_MENU_ITEM)

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The pole-figury developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Form1 driven as a user drives it: State / Action / Expected.
+#include <QAccessible>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -143,6 +144,43 @@ private slots:
         auto* box = form->findChild<QLineEdit*>(boxName);
         QCOMPARE(form->findChild<QLabel*>(labelName)->buddy(), box);
         QCOMPARE(box->accessibleName(), accessibleName);
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(box);
+        QCOMPARE(accessible->text(QAccessible::Name), accessibleName);
+        QCOMPARE(accessible->role(), QAccessible::EditableText);
+        QVERIFY(accessible->state().editable);
+    }
+
+    // A screen reader reads a box run by run of its text attributes: every
+    // offset must lie in a run that spans the whole value, or part of the
+    // value goes unread.
+    void boxValueIsOneRunOfAttributes_data() {
+        QTest::addColumn<QString>("value");
+        QTest::newRow("empty") << QString();
+        QTest::newRow("one character") << "4";
+        QTest::newRow("two characters") << "12";
+        QTest::newRow("decimal comma") << "12,56";
+        QTest::newRow("long paste") << QString(200'000, u'7');
+    }
+    void boxValueIsOneRunOfAttributes() {
+        QFETCH(QString, value);
+        const int length = static_cast<int>(value.size());
+        for (const char* name : {"Text1", "Text4"}) {
+            box(name)->setText(value);
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(box(name));
+            QAccessibleTextInterface* text = accessible->textInterface();
+            QVERIFY(text);
+            QCOMPARE(accessible->text(QAccessible::Value), value);
+            QCOMPARE(text->characterCount(), length);
+            QCOMPARE(text->text(0, length), value);
+            for (int offset : {0, length / 2, length - 1}) {
+                if (offset < 0) continue;
+                int start = -1;
+                int end = -1;
+                text->attributes(offset, &start, &end);
+                QCOMPARE(start, 0);
+                QCOMPARE(end, length);
+            }
+        }
     }
 
     // ------------------------------------------------------------ keyboard

@@ -1,0 +1,64 @@
+// SPDX-FileCopyrightText: 2026 The pole-figury developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The accessible interface of the program's one-line boxes (QLineEdit).
+//
+// Qt 6.4's own interface reports a box's text attributes as empty runs, one
+// at each offset ((0,0), (1,1) for "12"). Orca splits a text by those runs
+// and then reads only part of it: "12" is read "1", and a one-character value
+// not at all. A box has one font and one colour, so here the whole text is a
+// single run; everything else answers as Qt's own interface does.
+#pragma once
+
+#include <QAccessibleInterface>
+#include <QAccessibleWidget>
+
+class QLineEdit;
+
+namespace window {
+
+class BoxAccessible : public QAccessibleWidget,
+                      public QAccessibleTextInterface,
+                      public QAccessibleEditableTextInterface {
+public:
+    explicit BoxAccessible(QLineEdit* box);
+
+    // Serves every QLineEdit of the program; install with QAccessible::installFactory.
+    static QAccessibleInterface* Factory(const QString& className, QObject* object);
+
+    void* interface_cast(QAccessible::InterfaceType type) override;
+    QAccessible::State state() const override;
+    QString text(QAccessible::Text which) const override;
+    void setText(QAccessible::Text which, const QString& text) override;
+
+    // QAccessibleTextInterface
+    QString attributes(int offset, int* startOffset, int* endOffset) const override;
+    QString text(int startOffset, int endOffset) const override;
+    int characterCount() const override;
+    int cursorPosition() const override;
+    void setCursorPosition(int position) override;
+    void selection(int selectionIndex, int* startOffset, int* endOffset) const override;
+    int selectionCount() const override;
+    void addSelection(int startOffset, int endOffset) override;
+    void removeSelection(int selectionIndex) override;
+    void setSelection(int selectionIndex, int startOffset, int endOffset) override;
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
+                             int* endOffset) const override;
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
+                            int* endOffset) const override;
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
+                         int* endOffset) const override;
+    QRect characterRect(int offset) const override;
+    int offsetAtPoint(const QPoint& point) const override;
+    void scrollToSubstring(int startIndex, int endIndex) override;
+
+    // QAccessibleEditableTextInterface
+    void deleteText(int startOffset, int endOffset) override;
+    void insertText(int offset, const QString& text) override;
+    void replaceText(int startOffset, int endOffset, const QString& text) override;
+
+private:
+    QLineEdit* Box() const;
+    bool Hidden() const;  // a password box gives no text away
+};
+
+}  // namespace window
