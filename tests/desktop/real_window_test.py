@@ -20,7 +20,7 @@ import time
 
 import pyatspi
 
-from atspi_check import TIMEOUT, check, fail, find, find_application, showing, text_of, wait_for
+from atspi_check import TIMEOUT, check, fail, find, find_application, showing, text_of, text_width, wait_for
 
 PROGRAM = sys.argv[1]
 SHOTS = sys.argv[2]
@@ -93,6 +93,18 @@ def check_message_box_placed(form, box):
     bx, by, bw, bh = geometry(box)
     centre = (bx + bw / 2, by + bh / 2)
     check(fx <= centre[0] <= fx + fw and fy <= centre[1] <= fy + fh, "the message box is shown over Form1")
+    # openbox's title bar holds the icon, the title and three buttons, each
+    # button about as wide as the bar is high; its title font is sans bold 8.
+    left, right, top, bottom = frame_extents(box)
+    bar = bw + left + right
+    needed = text_width("Pole figury", "DejaVu-Sans-Bold", 8) + 4 * top
+    check(bar >= needed, f"the title bar ({bar} px) holds the whole title Pole figury, the icon and the buttons "
+                         f"({needed} px)")
+    actions = run("xprop", "-id", box, "_NET_WM_ALLOWED_ACTIONS")
+    check("_NET_WM_ACTION_MAXIMIZE" not in actions and "_NET_WM_ACTION_RESIZE" not in actions,
+          "the window manager offers neither maximising nor resizing the message box")
+    functions = run("xprop", "-id", box, "_MOTIF_WM_HINTS").split("=")[1].split(",")
+    check(not int(functions[1], 16) & (0x08 | 0x10), "the message box asks for no minimise or maximise function")
 
 
 def windows_named(title):
