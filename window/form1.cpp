@@ -5,6 +5,8 @@
 #include <QAccessible>
 #include <QAction>
 #include <QByteArray>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,8 +15,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpacerItem>
 #include <QStatusBar>
-
 #include <limits>
 #include <string_view>
 
@@ -49,6 +51,24 @@ T* Find(const QObject* root, std::string_view name) {
 // the button that last had the focus; this keeps it on the selected one.
 void KeepTabStopOnSelected(QRadioButton* option, bool selected) {
     option->setFocusPolicy(selected ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+// A message box is as narrow as its text, and its title bar then shows a bit
+// of "Pole figury" at best: Qt leaves 50 pixels beside the title, but a title
+// bar also holds the window's icon and up to three buttons. The box offers no
+// minimise or maximise (it has a fixed size), and is made wide enough for its
+// whole title in bold beside an icon and three buttons of two line heights
+// each, with two line heights more for the frame's margins and spacing.
+void FitTitleBar(QMessageBox* box) {
+    box->setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                        Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    QFont titleFont = box->font();
+    titleFont.setBold(true);
+    const QFontMetrics metrics(titleFont);
+    const int width = metrics.horizontalAdvance(box->windowTitle()) + 10 * metrics.height();
+    if (auto* grid = qobject_cast<QGridLayout*>(box->layout()))
+        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(),
+                      0, 1, grid->columnCount());
 }
 
 }  // namespace
@@ -266,6 +286,7 @@ void Form1::ShowMessage(const QString& text) {
                                      QMessageBox::Ok, this);
         messageBox->setObjectName(QStringLiteral("MessageBox"));
         messageBox->setTextFormat(Qt::PlainText);
+        FitTitleBar(messageBox);
     }
     messageBox->setText(text);
     messageBox->exec();

@@ -2,6 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """What the desktop tests share: reporting checks, waiting for the
 accessible tree, and finding controls by role and accessible name."""
+import subprocess
 import sys
 import time
 
@@ -51,3 +52,11 @@ def showing(accessible):
 
 def text_of(accessible):
     return accessible.queryText().getText(0, -1)
+
+
+def text_width(text, font, points):
+    """The inked width in pixels of a line of text at 96 dpi, as ImageMagick
+    draws it: what a title bar needs for a title in that font."""
+    return int(subprocess.run(["convert", "-density", "96", "-font", font, "-pointsize", str(points),
+                               f"label:{text}", "-trim", "-format", "%w", "info:"],
+                              check=True, capture_output=True, text=True).stdout)

@@ -6,24 +6,105 @@ and key presses through the X server (xdotool), the window's title and size
 read by X tools (xprop, xwininfo), the controls' places and texts read
 through the accessibility bus, and screenshots of what the user sees.
 
-Usage: real_window_test.py PROGRAM SCREENSHOT_DIR
-Run inside a desktop session (see desktop_session.sh).
+Usage: real_window_test.py PROGRAM SCREENSHOT_DIR [--window-manager openbox]
+Run inside a desktop session (see desktop_session.sh). With a window
+manager the windows get title bars and are placed and focused by it, as on
+a user's desktop; without one they are bare, as Xvfb alone shows them.
 """
 import os
+import re
+import shutil
 import subprocess
 import sys
 import time
 
 import pyatspi
 
-from atspi_check import TIMEOUT, check, fail, find, find_application, showing, text_of, wait_for
+from atspi_check import TIMEOUT, check, fail, find, find_application, showing, text_of, text_width, wait_for
 
 PROGRAM = sys.argv[1]
 SHOTS = sys.argv[2]
+WINDOW_MANAGER = sys.argv[4] if len(sys.argv) > 4 and sys.argv[3] == "--window-manager" else None
+SHOT_PREFIX = f"{WINDOW_MANAGER}-" if WINDOW_MANAGER else ""
 
 
 def run(*command):
     return subprocess.run(command, check=True, capture_output=True, text=True).stdout
+
+
+def root_property(name):
+    return subprocess.run(["xprop", "-root", name], capture_output=True, text=True).stdout
+
+
+def start_window_manager(name):
+    """Starts the window manager and waits until it manages the screen."""
+    if shutil.which(name) is None:
+        print(f"SKIPPED: {name} is not installed")
+        sys.exit(77)
+    manager = subprocess.Popen([name, "--sm-disable"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    wait_for(f"{name} to manage the screen", lambda: "window id #" in root_property("_NET_SUPPORTING_WM_CHECK"))
+    return manager
+
+
+def frame_extents(window):
+    """The window manager's frame around a window: left, right, top, bottom."""
+    found = re.search(r"= (\d+), (\d+), (\d+), (\d+)", run("xprop", "-id", window, "_NET_FRAME_EXTENTS"))
+    return tuple(int(n) for n in found.groups()) if found else None
+
+
+def geometry(window):
+    """A window's place on the screen and its size, without any frame."""
+    info = run("xwininfo", "-id", window)
+    values = {}
+    for line in info.splitlines():
+        key, _, value = line.strip().partition(": ")
+        if key in ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height"):
+            values[key] = int(value)
+    return (values["Absolute upper-left X"], values["Absolute upper-left Y"], values["Width"], values["Height"])
+
+
+def active_window():
+    return subprocess.run(["xdotool", "getactivewindow"], capture_output=True, text=True).stdout.strip()
+
+
+def screen_size():
+    return tuple(int(n) for n in run("xdotool", "getdisplaygeometry").split())
+
+
+def check_framed_on_screen(window, title):
+    """The window manager framed the window with a title bar and placed it,
+    frame and all, on the screen."""
+    extents = wait_for(f"the frame of {title}", lambda: frame_extents(window))
+    left, right, top, bottom = extents
+    check(top > max(left, right, bottom), f"{title} has a title bar ({extents})")
+    x, y, width, height = geometry(window)
+    screen_width, screen_height = screen_size()
+    check(x - left >= 0 and y - top >= 0 and x + width + right <= screen_width and
+          y + height + bottom <= screen_height, f"{title} and its frame lie on the screen")
+
+
+def check_message_box_placed(form, box):
+    """The message box is a framed modal child of Form1, shown over it."""
+    check_framed_on_screen(box, "the message box")
+    check(f"window id # {int(form):#x}" in run("xprop", "-id", box, "WM_TRANSIENT_FOR"),
+          "the message box belongs to Form1 (WM_TRANSIENT_FOR)")
+    check("_NET_WM_STATE_MODAL" in run("xprop", "-id", box, "_NET_WM_STATE"), "the message box is modal")
+    fx, fy, fw, fh = geometry(form)
+    bx, by, bw, bh = geometry(box)
+    centre = (bx + bw / 2, by + bh / 2)
+    check(fx <= centre[0] <= fx + fw and fy <= centre[1] <= fy + fh, "the message box is shown over Form1")
+    # openbox's title bar holds the icon, the title and three buttons, each
+    # button about as wide as the bar is high; its title font is sans bold 8.
+    left, right, top, bottom = frame_extents(box)
+    bar = bw + left + right
+    needed = text_width("Pole figury", "DejaVu-Sans-Bold", 8) + 4 * top
+    check(bar >= needed, f"the title bar ({bar} px) holds the whole title Pole figury, the icon and the buttons "
+                         f"({needed} px)")
+    actions = run("xprop", "-id", box, "_NET_WM_ALLOWED_ACTIONS")
+    check("_NET_WM_ACTION_MAXIMIZE" not in actions and "_NET_WM_ACTION_RESIZE" not in actions,
+          "the window manager offers neither maximising nor resizing the message box")
+    functions = run("xprop", "-id", box, "_MOTIF_WM_HINTS").split("=")[1].split(",")
+    check(not int(functions[1], 16) & (0x08 | 0x10), "the message box asks for no minimise or maximise function")
 
 
 def windows_named(title):
@@ -84,18 +165,13 @@ class Session:
         self.click(entry)
 
     def screenshot(self, name, window=None):
-        path = os.path.join(SHOTS, name)
-        run("import", "-window", window or "root", path)
+        # Under a window manager the whole screen, so that the frames show.
+        path = os.path.join(SHOTS, SHOT_PREFIX + name)
+        run("import", "-window", "root" if WINDOW_MANAGER else window or "root", path)
         print(f"screenshot: {path}")
 
     def window_size(self):
-        info = run("xwininfo", "-id", self.window)
-        size = {}
-        for line in info.splitlines():
-            key, _, value = line.strip().partition(": ")
-            if key in ("Width", "Height"):
-                size[key] = int(value)
-        return size["Width"], size["Height"]
+        return geometry(self.window)[2:]
 
     def area_below_menu_bar(self):
         width, height = self.window_size()
@@ -125,6 +201,8 @@ def title_and_size():
         check(s.area_below_menu_bar() == (499, 293), f"area below the menu bar is 499 x 293 ({s.area_below_menu_bar()})")
         check(s.rectangle.getState().contains(pyatspi.STATE_CHECKED), "prostokąt is chosen at start")
         check(not showing(s.box["Promien"]), "the radius box is hidden at start")
+        if WINDOW_MANAGER:
+            check_framed_on_screen(s.window, "Form1")
         s.screenshot("start.png", s.window)
     finally:
         s.kill()
@@ -140,11 +218,22 @@ def road_of_one_calculation():
             s.app, lambda a: a.getRole() == pyatspi.ROLE_LABEL and a.name == "wpisz dane"))
         check(dialog is not None, "Oblicz on empty boxes shows \u201ewpisz dane\u201d titled Pole figury")
         time.sleep(0.3)
+        if WINDOW_MANAGER:
+            check_message_box_placed(s.window, windows_named("Pole figury")[0])
         s.screenshot("message-box.png")
         ok = wait_for("the OK button", lambda: find(s.app, pyatspi.ROLE_PUSH_BUTTON, "OK"))
         s.click(ok)
         wait_for("the message box to close", lambda: not windows_named("Pole figury"))
         check(all(text_of(s.box[n]) == "" for n in ("Bok a", "Bok b", "Promien")), "OK leaves the entry boxes empty")
+        if WINDOW_MANAGER:
+            # Bare Xvfb loses the focus here; a window manager gives it back.
+            wait_for("Form1 to be active again", lambda: active_window() == s.window)
+            check(True, "Form1 is the active window again when the box closes")
+            run("xdotool", "key", "space")  # to Oblicz, which kept the focus
+            wait_for("the message box from the keyboard", lambda: windows_named("Pole figury"))
+            check(True, "a key pressed after the box closed reaches Form1 (Oblicz shows the box again)")
+            run("xdotool", "key", "Return")
+            wait_for("the message box to close on Enter", lambda: not windows_named("Pole figury"))
 
         s.type_into(s.box["Bok a"], "3")
         s.type_into(s.box["Bok b"], "4")
@@ -205,7 +294,13 @@ def scale_two():
 
 if __name__ == "__main__":
     os.makedirs(SHOTS, exist_ok=True)
-    title_and_size()
-    road_of_one_calculation()
-    polish_locale()
-    scale_two()
+    manager = start_window_manager(WINDOW_MANAGER) if WINDOW_MANAGER else None
+    try:
+        title_and_size()
+        road_of_one_calculation()
+        polish_locale()
+        scale_two()
+    finally:
+        if manager:
+            manager.terminate()
+            manager.wait()

@@ -22,7 +22,7 @@ import time
 
 import pyatspi
 
-from atspi_check import TIMEOUT, check, fail, find, find_application, showing, text_of, wait_for
+from atspi_check import TIMEOUT, check, fail, find, find_application, showing, text_of, text_width, wait_for
 
 PROGRAM = sys.argv[1]
 SHOTS = sys.argv[2]
@@ -59,7 +59,7 @@ class ProtocolLog:
                 elif request == "get_toplevel":
                     surface = surface_of_xdg.get(obj)
                     top = {"surface": surface, "title": None, "app_id": None, "parent": None,
-                           "buffers": [], "scale": scale_of.get(surface, 1)}
+                           "min_size": None, "max_size": None, "buffers": [], "scale": scale_of.get(surface, 1)}
                     toplevels[args.split()[-1]] = top
                     by_surface[surface] = top
                 elif interface == "xdg_toplevel" and obj in toplevels:
@@ -68,6 +68,8 @@ class ProtocolLog:
                         top["title"] = args.strip('"')
                     elif request == "set_app_id":
                         top["app_id"] = args.strip('"')
+                    elif request in ("set_min_size", "set_max_size"):
+                        top[request[4:]] = tuple(int(n) for n in args.split(","))
                     elif request == "set_parent":
                         parent = toplevels.get(args.strip())
                         top["parent"] = parent["title"] if parent else None
@@ -180,6 +182,21 @@ def decoration_margins():
         s.close()
 
 
+# Qt 6.4 draws the title bar itself on weston: its icon and margins take 35
+# pixels at the left, its three buttons and margins 77 at the right, and the
+# title, in the window's font, is centred on the whole bar and cut at both.
+TITLE_BAR_LEFT, TITLE_BAR_RIGHT = 35, 77
+
+
+def check_title_bar_of_message_box(box):
+    width = box["buffers"][-1][0] // box["scale"]
+    room = width - 2 * max(TITLE_BAR_LEFT, TITLE_BAR_RIGHT)
+    title = text_width("Pole figury", "DejaVu-Sans", 9)
+    check(room >= title, f"the message box's title bar has room for its whole title ({room} px for {title} px)")
+    check(box["min_size"] == box["max_size"] and box["min_size"] != (0, 0),
+          f"the message box has a fixed size, not to be resized or maximised ({box['min_size']}, {box['max_size']})")
+
+
 def title_controls_and_calculation():
     s = Session()
     try:
@@ -208,6 +225,7 @@ def title_controls_and_calculation():
         box = wait_for("the message box's first buffer", lambda: s.log.titled("Pole figury"))[0]
         check(message is not None and box["parent"] == "Form1",
               "Oblicz on empty boxes shows \u201ewpisz dane\u201d titled Pole figury, as a child of Form1")
+        check_title_bar_of_message_box(s.log.titled("Pole figury")[0])
         time.sleep(0.3)
         photograph("wayland-message-box.png")
         press(wait_for("the OK button", lambda: find(s.app, pyatspi.ROLE_PUSH_BUTTON, "OK")))
