@@ -2,14 +2,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "area/number_rules.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <limits>
 #include <memory>
-#include <optional>
 #include <system_error>
 
 namespace area {
@@ -18,17 +19,29 @@ namespace {
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
 
-// Whether `mark` stands in `text` at `pos`. Marks are one to a few bytes:
-// a plain loop is cheaper here than a call to memcmp.
-bool MarkAt(std::string_view text, std::size_t pos, std::string_view mark) {
-    if (mark.empty() || mark.size() > text.size() - pos) return false;
-    for (std::size_t i = 0; i < mark.size(); ++i) {
-        if (text[pos + i] != mark[i]) return false;
+// Whether `mark` stands at `at`, before `end`. Marks are one to a few
+// bytes: a plain loop is cheaper here than a call to memcmp.
+bool MarkAt(const char* at, const char* end, std::string_view mark) {
+    const std::size_t size = mark.size();
+    if (size == 0 || size > static_cast<std::size_t>(end - at) || at[0] != mark[0]) return false;
+    for (std::size_t i = 1; i < size; ++i) {
+        if (at[i] != mark[i]) return false;
     }
     return true;
 }
 
+bool MarkAt(std::string_view text, std::size_t pos, std::string_view mark) {
+    return MarkAt(text.data() + pos, text.data() + text.size(), mark);
+}
+
 bool SameMark(std::string_view a, std::string_view b) { return a.size() == b.size() && MarkAt(a, 0, b); }
+
+// See TypedGroupMark(); inline here, as it runs on every call of the rules.
+std::string_view StandInFor(std::string_view groupMark) {
+    if (groupMark == "\u00A0" || groupMark == "\u202F") return " ";  // no-break spaces
+    if (groupMark == "\u2019") return "'";                           // right single quotation mark
+    return {};
+}
 
 // The marks that the two reading rules look for.
 struct Marks {
@@ -40,15 +53,18 @@ struct Marks {
         : decimal(conventions.decimalMark), group(conventions.groupMark) {
         if (decimal.empty()) decimal = ".";
         if (SameMark(group, decimal)) group = {};
-        typedGroup = TypedGroupMark(group);
+        typedGroup = StandInFor(group);
         if (SameMark(typedGroup, decimal)) typedGroup = {};
     }
 
-    // The length of the group mark (or its typed stand-in) at `pos`, or 0.
-    std::size_t GroupAt(std::string_view text, std::size_t pos) const {
-        if (MarkAt(text, pos, group)) return group.size();
-        if (MarkAt(text, pos, typedGroup)) return typedGroup.size();
+    // The length of the group mark (or its typed stand-in) at `at`, or 0.
+    std::size_t GroupAt(const char* at, const char* end) const {
+        if (MarkAt(at, end, group)) return group.size();
+        if (MarkAt(at, end, typedGroup)) return typedGroup.size();
         return 0;
+    }
+    std::size_t GroupAt(std::string_view text, std::size_t pos) const {
+        return GroupAt(text.data() + pos, text.data() + text.size());
     }
 };
 
@@ -62,13 +78,13 @@ void AddExponentDigit(std::int64_t& exponent, char digit) {
 
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
-// The number as std::from_chars reads it: the digits and the decimal point
-// of the text without its blanks and group marks. Made once per call, in a
-// small buffer for ordinary entries and in one allocation sized from the
+// Room for the number as std::from_chars reads it: the digits and the
+// decimal point of the text without its blanks and group marks, then an
+// exponent. On the stack for ordinary entries; one allocation sized from the
 // text for long ones, so that the text is copied once and never regrown.
-class PlainNumber {
+class PlainNumberBuffer {
 public:
-    explicit PlainNumber(std::size_t textSize) {
+    explicit PlainNumberBuffer(std::size_t textSize) {
         // At most one character for each of the text's, plus the exponent
         // (at most 21) and the point that Normalize() may add.
         const std::size_t capacity = textSize + 32;
@@ -77,186 +93,171 @@ public:
             data_ = large_.get();
         }
     }
-
-    void Put(char c) { data_[size_++] = c; }
-
-    std::size_t Size() const { return size_; }
-
-    // Where the first significant digit stands, as the power of ten that it
-    // counts: 0 for the units, -1 for the tenths. None for a zero.
-    std::optional<std::int64_t> FirstSignificantPosition(std::size_t wholePartSize) const {
-        for (std::size_t i = 0; i < size_; ++i) {
-            if (data_[i] == '0' || data_[i] == '.') continue;
-            const auto at = static_cast<std::int64_t>(i);
-            const auto point = static_cast<std::int64_t>(wholePartSize);
-            return i < wholePartSize ? point - at - 1 : point - at;
-        }
-        return std::nullopt;
-    }
-
-    // Reads the digits put so far with the given exponent. The value lies
-    // in [10^magnitude, 10^(magnitude + 1)), well within the range that
-    // std::from_chars can tell apart from infinity and zero.
-    double Read(std::int64_t exponent, std::int64_t magnitude) {
-        // std::from_chars stops counting an exponent past a few hundred
-        // million; a long run of digits can make up for such an exponent.
-        if (exponent <= -kPlainExponentLimit || exponent >= kPlainExponentLimit) {
-            Normalize();
-            exponent = magnitude;
-        }
-        if (exponent != 0) {
-            char tail[24];
-            tail[0] = 'e';
-            const char* end = std::to_chars(tail + 1, tail + sizeof tail, exponent).ptr;
-            for (const char* p = tail; p != end; ++p) Put(*p);
-        }
-        double value = 0.0;
-        const auto [ptr, ec] = std::from_chars(data_, data_ + size_, value, std::chars_format::general);
-        (void)ptr;
-        if (ec == std::errc::result_out_of_range) value = magnitude > 0 ? kInfinity : 0.0;
-        return value;
-    }
+    char* Data() const { return data_; }
 
 private:
-    static constexpr std::int64_t kPlainExponentLimit = 1'000'000;
-
-    // Rewrites the digits in place as d.ddd, the first significant digit
-    // before the point, so that their exponent is the magnitude.
-    void Normalize() {
-        std::size_t out = 0;
-        bool significant = false;
-        for (std::size_t in = 0; in < size_; ++in) {
-            const char c = data_[in];
-            if (c == '.' || (c == '0' && !significant)) continue;
-            significant = true;
-            data_[out++] = c;
-        }
-        size_ = out;
-        Put('.');  // room for the point after the first digit
-        std::memmove(data_ + 2, data_ + 1, out - 1);
-        data_[1] = '.';
-    }
-    char small_[64];  // only the first size_ characters are ever read
+    char small_[64];  // only what has been written is ever read
     std::unique_ptr<char[]> large_;
     char* data_ = small_;
-    std::size_t size_ = 0;
 };
 
-// Most entries are already written the way std::from_chars reads them
-// ("3", "12.56", "-1.2E+17"). Reads such a text directly and gives true; gives
-// false, reading nothing, wherever the rule could read the text otherwise:
-// blanks, group marks, another decimal mark, an exponent letter left
-// unread, a value beyond the range of a double.
-bool ReadPlainNumber(std::string_view text, const NumericConventions& conventions, double& value) {
-    const char* first = text.data();
-    const char* const last = first + text.size();
-    const char* digits = first;
-    if (first != last && *first == '+') digits = ++first;  // std::from_chars takes no plus sign
-    else if (first != last && *first == '-') ++digits;
-    if (digits == last) return false;
-    const std::string& decimal = conventions.decimalMark;
-    const bool periodIsDecimal = decimal.empty() || (decimal.size() == 1 && decimal[0] == '.');
-    if (!IsDigit(*digits) && !(*digits == '.' && periodIsDecimal && digits + 1 != last && IsDigit(digits[1])))
-        return false;  // neither "inf" nor "nan" nor anything else
+// Past this std::from_chars stops counting an exponent; a long run of digits
+// can make up for such an exponent.
+constexpr std::int64_t kPlainExponentLimit = 1'000'000;
 
-    const auto [end, ec] = std::from_chars(first, last, value, std::chars_format::general);
-    if (ec != std::errc()) return false;
-    if (!periodIsDecimal) {
-        for (const char* p = first; p != end; ++p) {
-            if (*p == '.') return false;  // the period is no decimal mark here
-        }
+// Rewrites the digits in [first, last) in place as d.ddd, the first
+// significant digit (there is one) before the point, so that their exponent
+// is the magnitude. Gives the new end.
+char* Normalize(char* first, char* last) {
+    char* out = first;
+    bool significant = false;
+    for (const char* in = first; in != last; ++in) {
+        const char c = *in;
+        if (c == '.' || (c == '0' && !significant)) continue;
+        significant = true;
+        *out++ = c;
     }
-    if (end == last) return true;
-    const char next = *end;
-    if (IsBlank(next) || next == 'e' || next == 'E') return false;
-    const Marks marks(conventions);
-    const std::string_view rest(end, static_cast<std::size_t>(last - end));
-    return !MarkAt(rest, 0, marks.decimal) && marks.GroupAt(rest, 0) == 0;
+    std::memmove(first + 2, first + 1, static_cast<std::size_t>(out - first - 1));
+    first[1] = '.';
+    return out + 1;
+}
+
+// Reads the plain digits in [first, last) with the given exponent, written
+// after them. The value lies in [10^magnitude, 10^(magnitude + 1)), well
+// within the range that std::from_chars can tell apart from infinity and zero.
+double ReadPlainDigits(char* first, char* last, std::int64_t exponent, std::int64_t magnitude) {
+    if (exponent <= -kPlainExponentLimit || exponent >= kPlainExponentLimit) {
+        last = Normalize(first, last);
+        exponent = magnitude;
+    }
+    if (exponent != 0) {
+        *last++ = 'e';
+        last = std::to_chars(last, last + 21, exponent).ptr;
+    }
+    double value = 0.0;
+    const auto [ptr, ec] = std::from_chars(first, last, value, std::chars_format::general);
+    (void)ptr;
+    if (ec == std::errc::result_out_of_range) value = magnitude > 0 ? kInfinity : 0.0;
+    return value;
+}
+
+// Whether std::from_chars, which takes a period for the decimal mark, has
+// read [first, end) as the rule does: the period is the user's decimal mark,
+// or the text has none.
+bool PeriodIsDecimal(const NumericConventions& conventions, const char* first, const char* end) {
+    const std::string& decimal = conventions.decimalMark;
+    if (decimal.empty() || (decimal.size() == 1 && decimal[0] == '.')) return true;
+    return std::find(first, end, '.') == end;
 }
 
 }  // namespace
 
-std::string_view TypedGroupMark(std::string_view groupMark) {
-    // Compared byte by byte: this runs on every call of the rules.
-    if (SameMark(groupMark, "\u00A0") || SameMark(groupMark, "\u202F")) return " ";
-    if (SameMark(groupMark, "\u2019")) return "'";
-    return {};
-}
+std::string_view TypedGroupMark(std::string_view groupMark) { return StandInFor(groupMark); }
 
-double LeadingNumberValue(std::string_view text, const NumericConventions& conventions) {
-    if (double value = 0.0; ReadPlainNumber(text, conventions, value)) return value;
+namespace {
 
+// The rule in full, for texts that std::from_chars cannot read as they stand.
+// One pass over the text writes what std::from_chars reads. Kept out of line
+// so that the plain texts pay nothing for its stack frame.
+[[gnu::noinline]] double ReadWrittenNumber(std::string_view text, const NumericConventions& conventions) {
     const Marks marks(conventions);
-    const std::size_t size = text.size();
-    std::size_t pos = 0;
+    const char* in = text.data();
+    const char* const end = in + text.size();
     const auto skipBlanks = [&] {
-        while (pos < size && IsBlank(text[pos])) ++pos;
+        while (in != end && IsBlank(*in)) ++in;
     };
 
     skipBlanks();
     bool negative = false;
-    if (pos < size && (text[pos] == '+' || text[pos] == '-')) {
-        negative = text[pos] == '-';
-        ++pos;
+    if (in != end && (*in == '+' || *in == '-')) {
+        negative = *in == '-';
+        ++in;
     }
 
-    PlainNumber plain(size);
-    while (pos < size) {
-        const char c = text[pos];
+    PlainNumberBuffer buffer(text.size());
+    char* const first = buffer.Data();
+    char* out = first;
+    while (in != end) {
+        const char c = *in;
         if (IsDigit(c)) {
-            plain.Put(c);
-            ++pos;
+            *out++ = c;
+            ++in;
         } else if (IsBlank(c)) {
-            ++pos;
+            ++in;
         } else {
             // A group mark counts only between two digits of the whole part.
-            const std::size_t groupLength = plain.Size() > 0 ? marks.GroupAt(text, pos) : 0;
+            const std::size_t groupLength = out != first ? marks.GroupAt(in, end) : 0;
             if (groupLength == 0) break;
-            std::size_t next = pos + groupLength;
-            while (next < size && IsBlank(text[next])) ++next;
-            if (next == size || !IsDigit(text[next])) break;
-            pos = next;
+            const char* next = in + groupLength;
+            while (next != end && IsBlank(*next)) ++next;
+            if (next == end || !IsDigit(*next)) break;
+            in = next;
         }
     }
-    const std::size_t wholePartSize = plain.Size();
+    char* const point = out;  // where the whole part ends
 
-    if (MarkAt(text, pos, marks.decimal)) {
-        pos += marks.decimal.size();
-        plain.Put('.');
-        for (; pos < size; ++pos) {
-            const char c = text[pos];
-            if (IsDigit(c)) plain.Put(c);
-            else if (!IsBlank(c)) break;
+    if (MarkAt(in, end, marks.decimal)) {
+        in += marks.decimal.size();
+        *out++ = '.';
+        for (; in != end; ++in) {
+            const char c = *in;
+            if (IsDigit(c))
+                *out++ = c;
+            else if (!IsBlank(c))
+                break;
         }
     }
-    const bool anyDigit = wholePartSize > 0 || plain.Size() > wholePartSize + 1;  // before or after the mark
+    const bool anyDigit = point != first || out - point > 1;  // before or after the mark
     if (!anyDigit) return 0.0;
 
     // The exponent counts only when at least one digit follows its letter.
     std::int64_t exponent = 0;
-    if (pos < size && (text[pos] == 'E' || text[pos] == 'e')) {
-        ++pos;
+    if (in != end && (*in == 'E' || *in == 'e')) {
+        ++in;
         skipBlanks();
         bool exponentNegative = false;
-        if (pos < size && (text[pos] == '+' || text[pos] == '-')) {
-            exponentNegative = text[pos] == '-';
-            ++pos;
+        if (in != end && (*in == '+' || *in == '-')) {
+            exponentNegative = *in == '-';
+            ++in;
             skipBlanks();
         }
-        for (; pos < size && (IsDigit(text[pos]) || IsBlank(text[pos])); ++pos) {
-            if (IsDigit(text[pos])) AddExponentDigit(exponent, text[pos]);
+        for (; in != end && (IsDigit(*in) || IsBlank(*in)); ++in) {
+            if (IsDigit(*in)) AddExponentDigit(exponent, *in);
         }
         if (exponentNegative) exponent = -exponent;
     }
 
     const double sign = negative ? -1.0 : 1.0;
-    // The value lies in [10^magnitude, 10^(magnitude + 1)).
-    const std::optional<std::int64_t> position = plain.FirstSignificantPosition(wholePartSize);
-    if (!position) return sign * 0.0;
-    const std::int64_t magnitude = *position + exponent;
+    // Where the first significant digit stands, as the power of ten that it
+    // counts (0 for the units, -1 for the tenths); the value lies in
+    // [10^magnitude, 10^(magnitude + 1)).
+    const char* significant = first;
+    while (significant != out && (*significant == '0' || *significant == '.')) ++significant;
+    if (significant == out) return sign * 0.0;
+    const std::int64_t position = significant < point ? point - significant - 1 : point - significant;
+    const std::int64_t magnitude = position + exponent;
     if (magnitude > 308) return sign * kInfinity;  // 1.8E+308 is the largest double
     if (magnitude < -330) return sign * 0.0;       // half of 4.9E-324 rounds to zero
-    return sign * plain.Read(exponent, magnitude);
+    return sign * ReadPlainDigits(first, out, exponent, magnitude);
+}
+
+}  // namespace
+
+double LeadingNumberValue(std::string_view text, const NumericConventions& conventions) {
+    // Most entries are written the way std::from_chars reads them ("3",
+    // "12.56", "-1.2E+17"): digits, perhaps after a minus sign, to the end,
+    // with the period as the decimal mark.
+    const char* const first = text.data();
+    const char* const last = first + text.size();
+    if (first != last) {
+        const char* const digits = first + (*first == '-');
+        if (digits != last && IsDigit(*digits)) {
+            double value = 0.0;
+            const auto [end, ec] = std::from_chars(first, last, value, std::chars_format::general);
+            if (end == last && ec == std::errc() && PeriodIsDecimal(conventions, first, end)) return value;
+        }
+    }
+    return ReadWrittenNumber(text, conventions);
 }
 
 bool IsNumberText(std::string_view text, const NumericConventions& conventions) {
@@ -286,8 +287,8 @@ bool IsNumberText(std::string_view text, const NumericConventions& conventions) 
         // A group mark stands before exactly three digits.
         const std::size_t groupLength = anyDigit ? marks.GroupAt(text, pos) : 0;
         const std::size_t groupDigits = pos + groupLength;
-        if (groupLength == 0 || !digitAt(groupDigits) || !digitAt(groupDigits + 1) || !digitAt(groupDigits + 2) ||
-            digitAt(groupDigits + 3))
+        if (groupLength == 0 || !digitAt(groupDigits) || !digitAt(groupDigits + 1) ||
+            !digitAt(groupDigits + 2) || digitAt(groupDigits + 3))
             break;
         pos = groupDigits;
     }
@@ -296,7 +297,10 @@ bool IsNumberText(std::string_view text, const NumericConventions& conventions) 
         pos += marks.decimal.size();
         for (; digitAt(pos); ++pos) {
             if (!anySignificant) {
-                if (text[pos] == '0') ++fractionZeros; else anySignificant = true;
+                if (text[pos] == '0')
+                    ++fractionZeros;
+                else
+                    anySignificant = true;
             }
             anyDigit = true;
         }
@@ -331,19 +335,26 @@ bool IsNumberText(std::string_view text, const NumericConventions& conventions) 
 std::string NumberToText(double value, const NumericConventions& conventions) {
     if (value == 0.0) value = 0.0;  // no minus sign on a negative zero
     std::array<char, 64> buffer;
-    const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                         std::chars_format::general, 15);
-    (void)ec;  // 15 significant digits with sign and exponent fit in 64 characters
+    char* const first = buffer.data();
+    // 15 significant digits with sign and exponent fit in 64 characters.
+    char* const last = std::to_chars(first, first + buffer.size(), value, std::chars_format::general, 15).ptr;
 
+    // The exponent, written with two or three digits, is among the last five
+    // characters; the point comes before it.
+    char* const exponent = std::find(last - std::min<std::ptrdiff_t>(last - first, 5), last, 'e');
+    if (exponent != last) *exponent = 'E';
+    char* const point = std::find(first, exponent, '.');
+    const bool hasPoint = point != exponent;
     std::string_view decimal = conventions.decimalMark;
     if (decimal.empty()) decimal = ".";
-    std::string text;
-    text.reserve(static_cast<std::size_t>(end - buffer.data()) + decimal.size());
-    for (const char* p = buffer.data(); p != end; ++p) {
-        if (*p == '.') text += decimal;
-        else if (*p == 'e') text += 'E';
-        else text += *p;
+    if (!hasPoint || decimal.size() == 1) {
+        if (hasPoint) *point = decimal[0];
+        return std::string(first, last);
     }
+    // A decimal mark of several bytes: the text is made once, at its size.
+    std::string text;
+    text.reserve(static_cast<std::size_t>(last - first) - 1 + decimal.size());
+    text.append(first, point).append(decimal).append(point + 1, last);
     return text;
 }
 
