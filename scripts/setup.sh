@@ -9,7 +9,7 @@ packages=(
     g++ cmake ninja-build pkgconf
     qt6-base-dev libgl-dev libxcb1-dev libxcb-damage0-dev
     libgtest-dev libbenchmark-dev
-    clang libclang-rt-14-dev
+    clang libclang-rt-dev
     fonts-dejavu-core
     xvfb xauth dbus at-spi2-core python3-pyatspi xdotool x11-utils imagemagick
     desktop-file-utils appstream dpkg-dev file

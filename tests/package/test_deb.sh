@@ -32,7 +32,7 @@ for file in usr/bin/pole-figury \
     [[ -f $root/$file ]] || { echo "FAIL: $file not in the package"; exit 1; }
 done
 desktop-file-validate "$root/usr/share/applications/$id.desktop"
-appstreamcli validate --no-net "$root/usr/share/metainfo/$id.metainfo.xml" >/dev/null
+"$source/tests/package/validate_metainfo.sh" "$root/usr/share/metainfo/$id.metainfo.xml" >/dev/null
 echo "ok: files in place and valid"
 
 "$source/tests/desktop/desktop_session.sh" /usr/bin/python3 "$source/tests/desktop/drive_form1.py" \

@@ -14,6 +14,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
@@ -41,15 +42,24 @@ inline void ClickOption(QRadioButton* option) {
 
 inline void ClickButton(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
 
-// Opens "Plik" on the menu bar with the mouse and clicks the named entry.
+// Opens "Plik" on the menu bar with the mouse, moves the pointer down to the
+// named entry and clicks it. The mouse goes through the window system, as a
+// user's does: a menu judges where the pointer has been by the window
+// system's cursor position, and since Qt 6.8 a menu closes, choosing nothing,
+// when pressed where the pointer was as it opened. True once the entry has
+// been chosen and the menu has closed.
 inline bool ChooseMenuEntry(const QMainWindow& form, const char* name) {
     auto* fileMenu = Control<QMenu>(form, "mplik");
     auto* entry = Control<QAction>(form, name);
     QMenuBar* bar = form.menuBar();
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(fileMenu->menuAction()).center());
+    const QPoint onPlik = bar->mapTo(&form, bar->actionGeometry(fileMenu->menuAction()).center());
+    QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, onPlik);
     if (!QTest::qWaitFor([&] { return fileMenu->isVisible(); })) return false;
-    QTest::mouseClick(fileMenu, Qt::LeftButton, {}, fileMenu->actionGeometry(entry).center());
-    return QTest::qWaitFor([&] { return !fileMenu->isVisible(); });
+    QSignalSpy chosen(entry, &QAction::triggered);
+    const QPoint onEntry = fileMenu->actionGeometry(entry).center();
+    QTest::mouseMove(fileMenu->windowHandle(), onEntry);
+    QTest::mouseClick(fileMenu->windowHandle(), Qt::LeftButton, {}, onEntry);
+    return QTest::qWaitFor([&] { return !fileMenu->isVisible(); }) && chosen.count() == 1;
 }
 
 inline void Type(QLineEdit* box, const QString& text) {
