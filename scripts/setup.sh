@@ -15,6 +15,7 @@ packages=(
     desktop-file-utils appstream dpkg-dev file
     weston
     qt6-wayland
+    qt6ct
 )
 
 missing=()
