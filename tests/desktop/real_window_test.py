@@ -40,8 +40,11 @@ class Session:
 
     def __init__(self, locale="C.UTF-8", scale=1, **environment):
         self.scale = scale
+        # Qt's own theme and default font unless told otherwise, whatever the
+        # desktop the tests run from.
         env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
-                   LC_ALL=locale, QT_SCALE_FACTOR=str(scale), **environment)
+                   LC_ALL=locale, QT_SCALE_FACTOR=str(scale), QT_QPA_PLATFORMTHEME="generic")
+        env.update(environment)
         self.process = subprocess.Popen([PROGRAM], env=env)
         self.window = wait_for("the window Form1", lambda: windows_named("Form1"))[0]
         self.app = wait_for("the program on the accessibility bus", lambda: find_application(self.process.pid))
