@@ -22,7 +22,8 @@ QFont ReferenceFont();
 // the larger of the ratio of their line heights (the text must fit the
 // controls' heights) and, for each caption, the ratio of its widths in the
 // two fonts (each caption must fit its control's width, whatever the
-// proportions of the font's letters).
+// proportions of the font's letters). A font's average character width would
+// be a single rounded figure, blind to the letters these captions use.
 double TextScale(const QFont& font, const QStringList& captions);
 
 // Twips to pixels at a text scale. Each edge becomes a pixel line of its own,
