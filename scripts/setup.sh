@@ -16,6 +16,7 @@ packages=(
     weston
     qt6-wayland
     openbox
+    qt6ct
 )
 
 missing=()

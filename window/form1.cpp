@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QByteArray>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -24,6 +25,7 @@
 #include "window/box_accessible.h"
 #include "window/layout_table.h"
 #include "window/numeric_conventions.h"
+#include "window/twips.h"
 
 namespace window {
 namespace {
@@ -36,8 +38,11 @@ std::string_view View(const QByteArray& bytes) {
     return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
 }
 
-QRect PixelGeometry(const ControlRow& row) {
-    return {ToPixels(row.left), ToPixels(row.top), ToPixels(row.width), ToPixels(row.height)};
+QStringList Captions() {
+    QStringList captions;
+    for (const ControlRow& row : kControls)
+        if (!row.caption.empty()) captions << ToQString(row.caption);
+    return captions;
 }
 
 template <typename T>
@@ -80,8 +85,32 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent) {
     BuildControls();
     BuildMenu();
     WireEvents();
-    resize(ToPixels(kClientWidthTwips), menuBar()->sizeHint().height() + ToPixels(kClientHeightTwips));
+    ApplyLayout();
     Form1_Load();
+}
+
+bool Form1::event(QEvent* event) {
+    const bool handled = QMainWindow::event(event);  // takes on the new font first
+    if (event->type() == QEvent::ApplicationFontChange) ApplyLayout();
+    return handled;
+}
+
+// Places the window and every control where the table puts them, in pixels
+// of the current text size; the controls keep their texts and state.
+void Form1::ApplyLayout() {
+    static const QStringList captions = Captions();
+    const Twips twips(TextScale(font(), captions));
+    for (const ControlRow& row : kControls) {
+        auto* control = Find<QWidget>(this, row.name);
+        const QRect geometry = twips.ToPixels(row.left, row.top, row.width, row.height);
+        if (row.kind == ControlKind::StatusBar)
+            control->setFixedHeight(geometry.height());
+        else
+            control->setGeometry(geometry);
+    }
+    if (!isMaximized() && !isFullScreen())
+        resize(twips.ToPixels(kClientWidthTwips),
+               menuBar()->sizeHint().height() + twips.ToPixels(kClientHeightTwips));
 }
 
 QWidget* Form1::CreateControl(const ControlRow& row, QWidget* container) {
@@ -90,7 +119,6 @@ QWidget* Form1::CreateControl(const ControlRow& row, QWidget* container) {
     switch (row.kind) {
     case ControlKind::StatusBar: {
         auto* statusBar = new QStatusBar(this);
-        statusBar->setFixedHeight(ToPixels(row.height));
         setStatusBar(statusBar);  // docked to the bottom edge, spanning the width
         control = statusBar;
         break;
@@ -123,7 +151,6 @@ QWidget* Form1::CreateControl(const ControlRow& row, QWidget* container) {
     }
     }
     control->setObjectName(ToQString(row.name));
-    if (row.kind != ControlKind::StatusBar) control->setGeometry(PixelGeometry(row));
     return control;
 }
 

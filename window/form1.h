@@ -34,10 +34,14 @@ class Form1 : public QMainWindow {
 public:
     explicit Form1(QWidget* parent = nullptr);
 
+protected:
+    bool event(QEvent* event) override;
+
 private:
     void BuildControls();
     void BuildMenu();
     void WireEvents();
+    void ApplyLayout();
 
     // Event handlers, one per handled event.
     void Form1_Load();

@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The pole-figury developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window's controls and menu as data: one row per control, in tab order,
-// with geometry in twips (1440 to the inch, 15 to a logical pixel).
+// with geometry in twips (1440 to the inch, 15 to a logical pixel at the
+// reference font; twips.h scales them with the user's text).
 #pragma once
 
 #include <array>
@@ -10,7 +11,11 @@
 namespace window {
 
 inline constexpr int kTwipsPerPixel = 15;
-constexpr int ToPixels(int twips) { return twips / kTwipsPerPixel; }
+
+// The text the table was drawn for: the toolkit's default font, as a program
+// gets it when no desktop theme sets one.
+inline constexpr std::string_view kReferenceFontFamily = "Sans Serif";
+inline constexpr int kReferenceFontPointSize = 9;
 
 inline constexpr std::string_view kWindowCaption = "Form1";
 inline constexpr std::string_view kApplicationTitle = "Pole figury";

@@ -16,6 +16,7 @@ import re
 import shutil
 import subprocess
 import sys
+import tempfile
 import time
 
 import pyatspi
@@ -115,12 +116,15 @@ def windows_named(title):
 
 
 class Session:
-    """One start of the program, in a given locale and scale."""
+    """One start of the program, in a given locale and scale, with any further environment."""
 
-    def __init__(self, locale="C.UTF-8", scale=1):
+    def __init__(self, locale="C.UTF-8", scale=1, **environment):
         self.scale = scale
+        # Qt's own theme and default font unless told otherwise, whatever the
+        # desktop the tests run from.
         env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
-                   LC_ALL=locale, QT_SCALE_FACTOR=str(scale))
+                   LC_ALL=locale, QT_SCALE_FACTOR=str(scale), QT_QPA_PLATFORMTHEME="generic")
+        env.update(environment)
         self.process = subprocess.Popen([PROGRAM], env=env)
         self.window = wait_for("the window Form1", lambda: windows_named("Form1"))[0]
         self.app = wait_for("the program on the accessibility bus", lambda: find_application(self.process.pid))
@@ -292,6 +296,62 @@ def scale_two():
         s.kill()
 
 
+def qt6ct_settings(folder, point_size):
+    """The desktop's general font as qt6ct keeps it, in its own settings folder."""
+    os.makedirs(os.path.join(folder, "qt6ct"), exist_ok=True)
+    path = os.path.join(folder, "qt6ct", "qt6ct.conf")
+    with open(path + ".new", "w") as settings:
+        settings.write("[Appearance]\nstyle=Fusion\n\n[Fonts]\n"
+                       f'general="DejaVu Sans,{point_size},-1,5,400,0,0,0,0,0,0,0,0,0,0,1"\n'
+                       f'fixed="DejaVu Sans Mono,{point_size},-1,5,400,0,0,0,0,0,0,0,0,0,0,1"\n')
+    os.replace(path + ".new", path)  # qt6ct never reads half a file
+
+
+def large_text():
+    """The desktop's text raised to 13 pt as a desktop hands it to the program,
+    through its platform theme; then to 16 pt while the program runs; then
+    13 pt on a screen scaled by 1.5."""
+    settings = tempfile.mkdtemp()
+    qt6ct_settings(settings, 13)
+    theme = dict(XDG_CONFIG_HOME=settings, QT_QPA_PLATFORMTHEME="qt6ct")
+    s = Session(locale="pl_PL.UTF-8", **theme)
+    try:
+        width, height = s.area_below_menu_bar()
+        check(width >= 499 * 17 / 12 and abs(width / height - 499 / 293) < 0.01,
+              f"at 13 pt the area below the menu bar grows in proportion ({width} x {height})")
+        s.screenshot("large-text-13pt.png", s.window)
+        circle_of_radius_two(s, ("1,5", "2"), "12,56", "at 13 pt the clicks land and the area reads 12,56")
+
+        qt6ct_settings(settings, 16)
+        wait_for("the window to grow with the 16 pt text", lambda: s.area_below_menu_bar()[0] > width * 1.15)
+        bigger = s.area_below_menu_bar()
+        check(abs(bigger[0] / bigger[1] - 499 / 293) < 0.01,
+              f"changed to 16 pt while running, the area grows in proportion ({bigger[0]} x {bigger[1]})")
+        check(s.circle.getState().contains(pyatspi.STATE_CHECKED) and showing(s.box["Promien"]),
+              "the circle stays chosen through the change")
+        check([text_of(s.box[n]) for n in ("Bok a", "Bok b", "Promien", "POLE")] == ["1,5", "2", "2", "12,56"],
+              "every box keeps its text through the change")
+        time.sleep(0.3)  # let the new size be drawn
+        s.screenshot("large-text-16pt.png", s.window)
+        s.click_option(s.rectangle)
+        wait_for("the rectangle layout", lambda: showing(s.box["Bok a"]))
+        s.click(s.oblicz)
+        wait_for("the area 3", lambda: text_of(s.box["POLE"]) == "3")
+        check(True, "at 16 pt the clicks land and the area reads 3")
+        s.quit_by_menu()
+
+        qt6ct_settings(settings, 13)
+        s = Session(locale="pl_PL.UTF-8", scale=1.5, **theme)
+        scaled = s.area_below_menu_bar()
+        check(abs(scaled[0] - 1.5 * width) <= 1 and abs(scaled[1] - 1.5 * height) <= 2,
+              f"13 pt on a screen scaled by 1.5 gives 1.5 times the area ({scaled[0]} x {scaled[1]})")
+        s.screenshot("large-text-13pt-scale-1.5.png", s.window)
+        s.quit_by_menu()
+    finally:
+        s.kill()
+        shutil.rmtree(settings)
+
+
 if __name__ == "__main__":
     os.makedirs(SHOTS, exist_ok=True)
     manager = start_window_manager(WINDOW_MANAGER) if WINDOW_MANAGER else None
@@ -300,6 +360,7 @@ if __name__ == "__main__":
         road_of_one_calculation()
         polish_locale()
         scale_two()
+        large_text()
     finally:
         if manager:
             manager.terminate()
