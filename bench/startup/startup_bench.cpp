@@ -10,7 +10,15 @@
 // The ratios are taken against the first baseline; each further baseline
 // gets ratios of its own, on lines that name it.
 //
-// Usage: startup_bench [--runs N] PROGRAM BASELINE [BASELINE...]   (needs an X display)
+// With --wayland the programs run as native clients of the Wayland
+// compositor named by WAYLAND_DISPLAY, and the first frame is the first
+// commit of a surface with a buffer attached, read from the client's own
+// protocol log (WAYLAND_DEBUG=client, on a pipe). Only the compositor can ask
+// a Wayland window to close, so each program is then ended with SIGTERM.
+//
+// Usage: startup_bench [--runs N] [--wayland] PROGRAM BASELINE [BASELINE...]
+//        (needs an X display, or with --wayland a Wayland compositor)
+#include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -22,9 +30,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -140,6 +150,72 @@ private:
     xcb_atom_t deleteWindow_ = XCB_NONE;
 };
 
+// Starts programs as Wayland clients and reads their protocol log.
+class WaylandDisplay {
+public:
+    WaylandDisplay() {
+        if (!std::getenv("WAYLAND_DISPLAY")) Die("WAYLAND_DISPLAY is not set");
+    }
+
+    Run Measure(const std::string& program) {
+        int log[2];
+        if (pipe(log) != 0) Die("pipe failed");
+        const Clock::time_point start = Clock::now();
+        const pid_t pid = fork();
+        if (pid < 0) Die("fork failed");
+        if (pid == 0) {
+            dup2(log[1], STDERR_FILENO);
+            close(log[0]);
+            close(log[1]);
+            unsetenv("DISPLAY");
+            setenv("QT_QPA_PLATFORM", "wayland", 1);
+            setenv("WAYLAND_DEBUG", "client", 1);
+            execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(log[1]);
+
+        // "-> wl_surface@7.attach(wl_buffer@19, 0, 0)", then "-> wl_surface@7.commit()"
+        std::map<std::string, bool> hasBuffer;
+        std::string pending;
+        Clock::time_point firstFrame;
+        bool framed = false;
+        char chunk[4096];
+        while (!framed) {
+            const ssize_t got = read(log[0], chunk, sizeof chunk);
+            if (got <= 0) Die(program + " ended before its first frame");
+            pending.append(chunk, static_cast<std::size_t>(got));
+            for (std::size_t end; !framed && (end = pending.find('\n')) != std::string::npos;
+                 pending.erase(0, end + 1)) {
+                const std::string_view line(pending.data(), end);
+                const std::size_t request = line.find("-> wl_surface@");
+                if (request == std::string_view::npos) continue;
+                const std::string_view call = line.substr(request + 3);
+                const std::string surface(call.substr(0, call.find('.')));
+                if (call.find(".attach(wl_buffer@") != std::string_view::npos) {
+                    hasBuffer[surface] = true;
+                } else if (call.find(".commit()") != std::string_view::npos && hasBuffer[surface]) {
+                    firstFrame = Clock::now();
+                    framed = true;
+                }
+            }
+        }
+
+        kill(pid, SIGTERM);
+        while (read(log[0], chunk, sizeof chunk) > 0) {
+        }
+        close(log[0]);
+        int status = 0;
+        rusage usage{};
+        if (wait4(pid, &status, 0, &usage) != pid) Die("wait4 failed");
+        const bool ended = (WIFEXITED(status) && WEXITSTATUS(status) == 0) ||
+                           (WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM);
+        if (!ended) Die(program + " did not end cleanly on SIGTERM");
+        return {std::chrono::duration<double, std::milli>(firstFrame - start).count(),
+                static_cast<double>(usage.ru_maxrss) / 1024.0};
+    }
+};
+
 struct Summary {
     double median, min, max;
 };
@@ -161,21 +237,8 @@ std::string BaseName(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-}  // namespace
-
-int main(int argc, char* argv[]) {
-    int runs = 15;
-    std::vector<std::string> programs;
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--runs") == 0 && i + 1 < argc)
-            runs = std::atoi(argv[++i]);
-        else
-            programs.emplace_back(argv[i]);
-    }
-    if (programs.size() < 2 || runs < 1)
-        Die("usage: startup_bench [--runs N] PROGRAM BASELINE [BASELINE...]");
-
-    Display display;
+template <typename Launcher>
+int Compare(Launcher& display, const std::vector<std::string>& programs, int runs) {
     for (const std::string& program : programs) display.Measure(program);  // warm the caches for all
     const std::size_t count = programs.size();
     std::vector<std::vector<double>> startup(count), memory(count);
@@ -205,4 +268,29 @@ int main(int argc, char* argv[]) {
                     m[0].median / m[p].median);
     }
     return 0;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    int runs = 15;
+    bool wayland = false;
+    std::vector<std::string> programs;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--runs") == 0 && i + 1 < argc)
+            runs = std::atoi(argv[++i]);
+        else if (std::strcmp(argv[i], "--wayland") == 0)
+            wayland = true;
+        else
+            programs.emplace_back(argv[i]);
+    }
+    if (programs.size() < 2 || runs < 1)
+        Die("usage: startup_bench [--runs N] [--wayland] PROGRAM BASELINE [BASELINE...]");
+
+    if (wayland) {
+        WaylandDisplay display;
+        return Compare(display, programs, runs);
+    }
+    Display display;
+    return Compare(display, programs, runs);
 }
