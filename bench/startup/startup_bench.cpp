@@ -3,9 +3,9 @@
 // Start-up cost of a window program, measured from outside in the same run
 // against baseline programs: the time from process start to the first frame
 // drawn in its window (the first X Damage report on a mapped top-level
-// window), and the peak resident memory of the whole run. After the first
-// frame the window is asked to close (WM_DELETE_WINDOW), as a window
-// manager does, and the program must end with exit code 0.
+// window), and the peak resident memory and CPU time of the whole run.
+// After the first frame the window is asked to close (WM_DELETE_WINDOW), as
+// a window manager does, and the program must end with exit code 0.
 //
 // The ratios are taken against the first baseline; each further baseline
 // gets ratios of its own, on lines that name it.
@@ -44,6 +44,7 @@ using Clock = std::chrono::steady_clock;
 struct Run {
     double startupMs = 0;
     double peakRssMb = 0;
+    double cpuMs = 0;  // user and system time of the whole run: steadier than startupMs on a busy machine
 };
 
 [[noreturn]] void Die(const std::string& message) {
@@ -57,6 +58,11 @@ xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
         xcb_intern_atom_reply(connection, cookie, nullptr), &std::free);
     if (!reply) Die(std::string("no atom ") + name);
     return reply->atom;
+}
+
+double CpuMs(const rusage& usage) {
+    const auto ms = [](const timeval& t) { return static_cast<double>(t.tv_sec) * 1e3 + t.tv_usec / 1e3; };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
 }
 
 class Display {
@@ -139,7 +145,7 @@ public:
                                                                             &std::free}) {
         }
         return {std::chrono::duration<double, std::milli>(firstFrame - start).count(),
-                static_cast<double>(usage.ru_maxrss) / 1024.0};
+                static_cast<double>(usage.ru_maxrss) / 1024.0, CpuMs(usage)};
     }
 
 private:
@@ -212,7 +218,7 @@ public:
                            (WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM);
         if (!ended) Die(program + " did not end cleanly on SIGTERM");
         return {std::chrono::duration<double, std::milli>(firstFrame - start).count(),
-                static_cast<double>(usage.ru_maxrss) / 1024.0};
+                static_cast<double>(usage.ru_maxrss) / 1024.0, CpuMs(usage)};
     }
 };
 
@@ -241,26 +247,30 @@ template <typename Launcher>
 int Compare(Launcher& display, const std::vector<std::string>& programs, int runs) {
     for (const std::string& program : programs) display.Measure(program);  // warm the caches for all
     const std::size_t count = programs.size();
-    std::vector<std::vector<double>> startup(count), memory(count);
+    std::vector<std::vector<double>> startup(count), memory(count), cpu(count);
     for (int run = 0; run < runs; ++run) {
         for (std::size_t p = 0; p < count; ++p) {  // interleaved, so that all see the same machine
             const Run r = display.Measure(programs[p]);
             startup[p].push_back(r.startupMs);
             memory[p].push_back(r.peakRssMb);
+            cpu[p].push_back(r.cpuMs);
         }
     }
     std::printf("%d runs each; program %s, baseline %s", runs, programs[0].c_str(), programs[1].c_str());
     for (std::size_t p = 2; p < count; ++p) std::printf(", further baseline %s", programs[p].c_str());
     std::printf("\n");
-    std::vector<Summary> s(count), m(count);
+    std::vector<Summary> s(count), m(count), c(count);
     for (std::size_t p = 0; p < count; ++p) {
         s[p] = Summarize(startup[p]);
         m[p] = Summarize(memory[p]);
+        c[p] = Summarize(cpu[p]);
         Print("startup", BaseName(programs[p]), "ms", s[p]);
         Print("peak RSS", BaseName(programs[p]), "MB", m[p]);
+        Print("CPU time", BaseName(programs[p]), "ms", c[p]);
     }
     std::printf("ratio startup = %.2f\n", s[0].median / s[1].median);
     std::printf("ratio memory = %.2f\n", m[0].median / m[1].median);
+    std::printf("ratio CPU time = %.2f\n", c[0].median / c[1].median);
     for (std::size_t p = 2; p < count; ++p) {
         std::printf("ratio startup against %s = %.2f\n", BaseName(programs[p]).c_str(),
                     s[0].median / s[p].median);
