@@ -3,14 +3,22 @@
 // Start-up cost of a window program, measured from outside in the same run
 // against baseline programs: the time from process start to the first frame
 // drawn in its window (the first X Damage report on a mapped top-level
-// window), and the peak resident memory of the whole run. After the first
-// frame the window is asked to close (WM_DELETE_WINDOW), as a window
-// manager does, and the program must end with exit code 0.
+// window), and the peak resident memory and CPU time of the whole run.
+// After the first frame the window is asked to close (WM_DELETE_WINDOW), as
+// a window manager does, and the program must end with exit code 0.
 //
 // The ratios are taken against the first baseline; each further baseline
 // gets ratios of its own, on lines that name it.
 //
-// Usage: startup_bench [--runs N] PROGRAM BASELINE [BASELINE...]   (needs an X display)
+// With --wayland the programs run as native clients of the Wayland
+// compositor named by WAYLAND_DISPLAY, and the first frame is the first
+// commit of a surface with a buffer attached, read from the client's own
+// protocol log (WAYLAND_DEBUG=client, on a pipe). Only the compositor can ask
+// a Wayland window to close, so each program is then ended with SIGTERM.
+//
+// Usage: startup_bench [--runs N] [--wayland] PROGRAM BASELINE [BASELINE...]
+//        (needs an X display, or with --wayland a Wayland compositor)
+#include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -22,9 +30,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -34,6 +44,7 @@ using Clock = std::chrono::steady_clock;
 struct Run {
     double startupMs = 0;
     double peakRssMb = 0;
+    double cpuMs = 0;  // user and system time of the whole run: steadier than startupMs on a busy machine
 };
 
 [[noreturn]] void Die(const std::string& message) {
@@ -47,6 +58,11 @@ xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
         xcb_intern_atom_reply(connection, cookie, nullptr), &std::free);
     if (!reply) Die(std::string("no atom ") + name);
     return reply->atom;
+}
+
+double CpuMs(const rusage& usage) {
+    const auto ms = [](const timeval& t) { return static_cast<double>(t.tv_sec) * 1e3 + t.tv_usec / 1e3; };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
 }
 
 class Display {
@@ -129,7 +145,7 @@ public:
                                                                             &std::free}) {
         }
         return {std::chrono::duration<double, std::milli>(firstFrame - start).count(),
-                static_cast<double>(usage.ru_maxrss) / 1024.0};
+                static_cast<double>(usage.ru_maxrss) / 1024.0, CpuMs(usage)};
     }
 
 private:
@@ -138,6 +154,72 @@ private:
     uint8_t damageEvent_ = 0;
     xcb_atom_t protocols_ = XCB_NONE;
     xcb_atom_t deleteWindow_ = XCB_NONE;
+};
+
+// Starts programs as Wayland clients and reads their protocol log.
+class WaylandDisplay {
+public:
+    WaylandDisplay() {
+        if (!std::getenv("WAYLAND_DISPLAY")) Die("WAYLAND_DISPLAY is not set");
+    }
+
+    Run Measure(const std::string& program) {
+        int log[2];
+        if (pipe(log) != 0) Die("pipe failed");
+        const Clock::time_point start = Clock::now();
+        const pid_t pid = fork();
+        if (pid < 0) Die("fork failed");
+        if (pid == 0) {
+            dup2(log[1], STDERR_FILENO);
+            close(log[0]);
+            close(log[1]);
+            unsetenv("DISPLAY");
+            setenv("QT_QPA_PLATFORM", "wayland", 1);
+            setenv("WAYLAND_DEBUG", "client", 1);
+            execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(log[1]);
+
+        // "-> wl_surface@7.attach(wl_buffer@19, 0, 0)", then "-> wl_surface@7.commit()"
+        std::map<std::string, bool> hasBuffer;
+        std::string pending;
+        Clock::time_point firstFrame;
+        bool framed = false;
+        char chunk[4096];
+        while (!framed) {
+            const ssize_t got = read(log[0], chunk, sizeof chunk);
+            if (got <= 0) Die(program + " ended before its first frame");
+            pending.append(chunk, static_cast<std::size_t>(got));
+            for (std::size_t end; !framed && (end = pending.find('\n')) != std::string::npos;
+                 pending.erase(0, end + 1)) {
+                const std::string_view line(pending.data(), end);
+                const std::size_t request = line.find("-> wl_surface@");
+                if (request == std::string_view::npos) continue;
+                const std::string_view call = line.substr(request + 3);
+                const std::string surface(call.substr(0, call.find('.')));
+                if (call.find(".attach(wl_buffer@") != std::string_view::npos) {
+                    hasBuffer[surface] = true;
+                } else if (call.find(".commit()") != std::string_view::npos && hasBuffer[surface]) {
+                    firstFrame = Clock::now();
+                    framed = true;
+                }
+            }
+        }
+
+        kill(pid, SIGTERM);
+        while (read(log[0], chunk, sizeof chunk) > 0) {
+        }
+        close(log[0]);
+        int status = 0;
+        rusage usage{};
+        if (wait4(pid, &status, 0, &usage) != pid) Die("wait4 failed");
+        const bool ended = (WIFEXITED(status) && WEXITSTATUS(status) == 0) ||
+                           (WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM);
+        if (!ended) Die(program + " did not end cleanly on SIGTERM");
+        return {std::chrono::duration<double, std::milli>(firstFrame - start).count(),
+                static_cast<double>(usage.ru_maxrss) / 1024.0, CpuMs(usage)};
+    }
 };
 
 struct Summary {
@@ -161,43 +243,34 @@ std::string BaseName(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-}  // namespace
-
-int main(int argc, char* argv[]) {
-    int runs = 15;
-    std::vector<std::string> programs;
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--runs") == 0 && i + 1 < argc)
-            runs = std::atoi(argv[++i]);
-        else
-            programs.emplace_back(argv[i]);
-    }
-    if (programs.size() < 2 || runs < 1)
-        Die("usage: startup_bench [--runs N] PROGRAM BASELINE [BASELINE...]");
-
-    Display display;
+template <typename Launcher>
+int Compare(Launcher& display, const std::vector<std::string>& programs, int runs) {
     for (const std::string& program : programs) display.Measure(program);  // warm the caches for all
     const std::size_t count = programs.size();
-    std::vector<std::vector<double>> startup(count), memory(count);
+    std::vector<std::vector<double>> startup(count), memory(count), cpu(count);
     for (int run = 0; run < runs; ++run) {
         for (std::size_t p = 0; p < count; ++p) {  // interleaved, so that all see the same machine
             const Run r = display.Measure(programs[p]);
             startup[p].push_back(r.startupMs);
             memory[p].push_back(r.peakRssMb);
+            cpu[p].push_back(r.cpuMs);
         }
     }
     std::printf("%d runs each; program %s, baseline %s", runs, programs[0].c_str(), programs[1].c_str());
     for (std::size_t p = 2; p < count; ++p) std::printf(", further baseline %s", programs[p].c_str());
     std::printf("\n");
-    std::vector<Summary> s(count), m(count);
+    std::vector<Summary> s(count), m(count), c(count);
     for (std::size_t p = 0; p < count; ++p) {
         s[p] = Summarize(startup[p]);
         m[p] = Summarize(memory[p]);
+        c[p] = Summarize(cpu[p]);
         Print("startup", BaseName(programs[p]), "ms", s[p]);
         Print("peak RSS", BaseName(programs[p]), "MB", m[p]);
+        Print("CPU time", BaseName(programs[p]), "ms", c[p]);
     }
     std::printf("ratio startup = %.2f\n", s[0].median / s[1].median);
     std::printf("ratio memory = %.2f\n", m[0].median / m[1].median);
+    std::printf("ratio CPU time = %.2f\n", c[0].median / c[1].median);
     for (std::size_t p = 2; p < count; ++p) {
         std::printf("ratio startup against %s = %.2f\n", BaseName(programs[p]).c_str(),
                     s[0].median / s[p].median);
@@ -205,4 +278,29 @@ int main(int argc, char* argv[]) {
                     m[0].median / m[p].median);
     }
     return 0;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    int runs = 15;
+    bool wayland = false;
+    std::vector<std::string> programs;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--runs") == 0 && i + 1 < argc)
+            runs = std::atoi(argv[++i]);
+        else if (std::strcmp(argv[i], "--wayland") == 0)
+            wayland = true;
+        else
+            programs.emplace_back(argv[i]);
+    }
+    if (programs.size() < 2 || runs < 1)
+        Die("usage: startup_bench [--runs N] [--wayland] PROGRAM BASELINE [BASELINE...]");
+
+    if (wayland) {
+        WaylandDisplay display;
+        return Compare(display, programs, runs);
+    }
+    Display display;
+    return Compare(display, programs, runs);
 }
