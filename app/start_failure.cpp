@@ -48,11 +48,15 @@ std::string Environment(const char* name) {
     return value ? value : "";
 }
 
+// As Qt reads it: the last -platform (or --platform) argument, else the
+// environment.
 Platform AskedPlatform(int argc, char** argv) {
+    Platform asked{Environment("QT_QPA_PLATFORM"), "QT_QPA_PLATFORM"};
     for (int i = 1; i + 1 < argc; ++i) {
-        if (std::strcmp(argv[i], "-platform") == 0) return {argv[i + 1], "-platform"};
+        if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0)
+            asked = {argv[++i], "-platform"};
     }
-    return {Environment("QT_QPA_PLATFORM"), "QT_QPA_PLATFORM"};
+    return asked;
 }
 
 std::string Quoted(const std::string& text) { return '"' + text + '"'; }
