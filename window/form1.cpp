@@ -22,6 +22,7 @@
 #include <string_view>
 
 #include "area/calculation.h"
+#include "window/announcer.h"
 #include "window/box_accessible.h"
 #include "window/layout_table.h"
 #include "window/numeric_conventions.h"
@@ -82,6 +83,7 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent) {
     setObjectName(ToQString(kWindowCaption));
     setWindowTitle(ToQString(kWindowCaption));
     QAccessible::installFactory(BoxAccessible::Factory);  // before the boxes are built
+    QAccessible::installFactory(Announcer::Factory);
     BuildControls();
     BuildMenu();
     WireEvents();
@@ -183,6 +185,7 @@ void Form1::BuildControls() {
     Option1 = Find<QRadioButton>(this, "Option1");
     Option2 = Find<QRadioButton>(this, "Option2");
     Command1 = Find<QPushButton>(this, "Command1");
+    announcer = new Announcer(clientArea);
 
     for (const BuddyRow& row : kBuddies) {
         auto* label = Find<QLabel>(this, row.label);
@@ -250,7 +253,7 @@ void Form1::Option1_Click() {
     Text2->show();
     Label3->hide();
     Text3->hide();
-    Text4->setText(QString());
+    ShowArea(QString());
 }
 
 void Form1::Option2_Click() {
@@ -261,7 +264,7 @@ void Form1::Option2_Click() {
     Text2->hide();
     Label3->show();
     Text3->show();
-    Text4->setText(QString());
+    ShowArea(QString());
 }
 
 void Form1::Command1_Click() {
@@ -274,7 +277,7 @@ void Form1::Command1_Click() {
     using Outcome = area::CalculationResult::Outcome;
     switch (result.outcome) {
     case Outcome::Area:
-        Text4->setText(ToQString(result.areaText));
+        ShowArea(ToQString(result.areaText));
         break;
     case Outcome::RejectEntries:
         ShowMessage(ToQString(area::kEnterDataMessage));
@@ -284,7 +287,7 @@ void Form1::Command1_Click() {
         break;
     case Outcome::AreaOutOfRange:
         ShowMessage(ToQString(area::kOutOfRangeMessage));
-        Text4->setText(QString());
+        ShowArea(QString());
         break;
     case Outcome::Nothing:
         break;
@@ -302,6 +305,15 @@ area::Shape Form1::SelectedShape() const {
     if (Option1->isChecked()) return area::Shape::Rectangle;
     if (Option2->isChecked()) return area::Shape::Circle;
     return area::Shape::None;
+}
+
+// Shows an area in POLE, or empties it, and has a screen reader say so: an
+// area each time it is shown, the emptying only when there was one.
+void Form1::ShowArea(const QString& area) {
+    const bool emptied = area.isEmpty() && !Text4->text().isEmpty();
+    Text4->setText(area);
+    if (!area.isEmpty() || emptied)
+        announcer->Announce(QStringLiteral("%1 %2").arg(Label4->text(), area).trimmed());
 }
 
 // One box serves the window's whole life, built when first needed. A box

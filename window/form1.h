@@ -26,6 +26,7 @@ enum class Shape;
 
 namespace window {
 
+class Announcer;
 struct ControlRow;
 
 class Form1 : public QMainWindow {
@@ -56,6 +57,7 @@ private:
     void SelectOption(QRadioButton* option);
     area::Shape SelectedShape() const;
     void ShowMessage(const QString& text);
+    void ShowArea(const QString& area);
 
     QWidget* CreateControl(const ControlRow& row, QWidget* container);
 
@@ -78,6 +80,7 @@ private:
     QAction* mkol = nullptr;
     QAction* mpus = nullptr;
     QAction* mwyj = nullptr;
+    Announcer* announcer = nullptr;  // speaks to screen readers
 
     QMessageBox* messageBox = nullptr;  // built by ShowMessage, shown again each time
 };

@@ -8,11 +8,30 @@
 #include <memory>
 
 #include "form1_fixture.h"
+#include "window/announcer.h"
 #include "window/layout_table.h"
 
 using namespace form1_testing;
 
 namespace {
+
+// What a screen reader is told to speak: the name of the notification each
+// time it comes into view.
+class AnnouncementRecorder : public QObject {
+public:
+    explicit AnnouncementRecorder(QWidget* notification) { notification->installEventFilter(this); }
+    QStringList heard;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show) {
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(watched);
+            if (accessible->role() == QAccessible::Notification && accessible->state().invisible == false)
+                heard << accessible->text(QAccessible::Name);
+        }
+        return false;
+    }
+};
 
 class Form1Test : public QObject {
     Q_OBJECT
@@ -292,6 +311,44 @@ private slots:
         else QVERIFY(ChooseMenuEntry(*form, qPrintable(how)));
         QVERIFY(option("Option1")->isChecked());
         QCOMPARE(box("Text4")->text(), QStringLiteral("12"));
+    }
+
+    // A screen reader hears the area from a notification that comes into
+    // view, while the keyboard focus stays where it was.
+    void theAreaIsAnnounced_data() {
+        QTest::addColumn<QStringList>("entries");  // side a, side b, radius
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QStringList>("announced");
+        QTest::newRow("rectangle") << QStringList{"3", "4", "2"} << "Oblicz" << QStringList{"POLE 12"};
+        QTest::newRow("same area again") << QStringList{"3", "4", "2"} << "Oblicz Oblicz"
+                                         << QStringList{"POLE 12", "POLE 12"};
+        QTest::newRow("refused entries") << QStringList{"3", "x", "2"} << "Oblicz" << QStringList{};
+        QTest::newRow("area emptied by the shape") << QStringList{"3", "4", "2"} << "Oblicz Option2"
+                                                   << QStringList{"POLE 12", "POLE"};
+        QTest::newRow("circle") << QStringList{"3", "4", "2"} << "Option2 Oblicz" << QStringList{"POLE 12.56"};
+        QTest::newRow("empty area stays empty") << QStringList{"3", "4", "2"} << "Option2 Option1"
+                                                << QStringList{};
+    }
+    void theAreaIsAnnounced() {
+        QFETCH(QStringList, entries);
+        QFETCH(QString, action);
+        QFETCH(QStringList, announced);
+        fillEntries(entries[0], entries[1], entries[2]);
+        auto* notification = form->findChild<window::Announcer*>();
+        QVERIFY(notification);
+        AnnouncementRecorder recorder(notification);
+        for (const QString& step : action.split(' ')) {
+            QWidget* focus = step == "Oblicz" ? static_cast<QWidget*>(oblicz()) : option(qPrintable(step));
+            focus->setFocus();
+            bool messageShown = false;
+            if (step == "Oblicz")
+                messageShown = pressObliczAnsweringMessage().seen;
+            else
+                ClickOption(option(qPrintable(step)));
+            if (!messageShown) QCOMPARE(QApplication::focusWidget(), focus);
+        }
+        QCOMPARE(recorder.heard, announced);
+        QVERIFY(notification->size().isEmpty());  // nothing to see
     }
 
     void hiddenBoxKeepsItsText() {

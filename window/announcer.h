@@ -1,0 +1,33 @@
+// SPDX-FileCopyrightText: 2026 The pole-figury developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QWidget>
+
+class QAccessibleInterface;
+class QString;
+
+namespace window {
+
+// Has a screen reader speak a message at once, leaving the keyboard focus
+// where it is, and showing nothing on the screen.
+//
+// Qt 6.4 has no announcement event for assistive technology, and its
+// description and name change events carry the object rather than the new
+// text, so Orca cannot speak them. What Orca does speak, from any program and
+// whatever has the focus, is a notification that comes into view. The
+// announcer is such a notification, of no size: each message becomes its
+// accessible name as it is shown again.
+class Announcer : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit Announcer(QWidget* parent);
+
+    void Announce(const QString& message);
+
+    // Gives the announcer its notification role; install with QAccessible::installFactory.
+    static QAccessibleInterface* Factory(const QString& className, QObject* object);
+};
+
+}  // namespace window
