@@ -7,7 +7,7 @@ set -euo pipefail
 
 packages=(
     g++ cmake ninja-build pkgconf
-    qt6-base-dev libgl-dev libxcb1-dev libxcb-damage0-dev
+    qt6-base-dev libgl-dev libxcb1-dev libxcb-damage0-dev libxcb-xtest0-dev
     libgtest-dev libbenchmark-dev
     clang libclang-rt-dev
     fonts-dejavu-core
