@@ -3,12 +3,13 @@
 // How fast the program answers a user, measured from outside in a real X
 // window, against a bare QMainWindow with one QLineEdit in the same run.
 // Input goes in through XTEST, as from a keyboard and a mouse; the answer is
-// the first X Damage report on the window after it, that is the first frame
-// drawn in reply:
-//   typing     a digit typed into the program's first box, against the same
-//              digit typed into the baseline's box;
-//   calculate  the release of the mouse button on "Oblicz" with two sides
-//              entered, against the same baseline keystroke.
+// the first X Damage report after it over the box that shows the reply:
+//   typing     a digit typed into the program's first box, until that box is
+//              drawn again, against the same digit typed into the baseline's;
+//   calculate  the release of the mouse button on "Oblicz" with the sides
+//              entered, until the result box is drawn, against the same
+//              baseline keystroke. (The button draws itself raised again
+//              before the calculation runs: that frame does not count.)
 // Both programs run side by side; their samples are interleaved, so that
 // both see the same machine. Each ratio is a median over the median.
 //
@@ -27,7 +28,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -61,26 +61,41 @@ struct Point {
     int x, y;
 };
 
+struct Rect {
+    int x, y, width, height;
+
+    bool Meets(const xcb_rectangle_t& other) const {
+        return x < other.x + other.width && other.x < x + width && y < other.y + other.height &&
+               other.y < y + height;
+    }
+};
+
+// Where a control of the layout table lies in its window, inside its
+// container if it has one. `clientTop` is where the area of the table begins
+// below the window's top edge.
+Rect RectOf(std::string_view name, int clientTop) {
+    const window::ControlRow& row = Control(name);
+    Rect rect{Pixels(row.left), clientTop + Pixels(row.top), Pixels(row.width), Pixels(row.height)};
+    if (!row.container.empty()) {
+        rect.x += Pixels(Control(row.container).left);
+        rect.y += Pixels(Control(row.container).top);
+    }
+    return rect;
+}
+
 // A program's top-level window.
 struct Window {
     pid_t pid = 0;
     xcb_window_t id = XCB_NONE;
-    xcb_damage_damage_t damage = XCB_NONE;
     int x = 0, y = 0, width = 0, height = 0;  // on the root window
 
-    // A point of a control of the layout table, inside its container if it
-    // has one: its centre, or for an option button its indicator at the left
-    // edge (a click on the middle of a wide button misses). `clientTop` is
-    // where the area of the table begins below the window's top edge.
+    // Where to click on a control: its centre, or for an option button its
+    // indicator at the left edge (a click on the middle of a wide button
+    // misses).
     Point PointOf(std::string_view name, int clientTop) const {
-        const window::ControlRow& row = Control(name);
-        int left = Pixels(row.left), top = Pixels(row.top);
-        if (!row.container.empty()) {
-            left += Pixels(Control(row.container).left);
-            top += Pixels(Control(row.container).top);
-        }
-        const int across = row.kind == window::ControlKind::OptionButton ? 6 : Pixels(row.width) / 2;
-        return {x + left + across, y + clientTop + top + Pixels(row.height) / 2};
+        const Rect rect = RectOf(name, clientTop);
+        const bool option = Control(name).kind == window::ControlKind::OptionButton;
+        return {x + rect.x + (option ? 6 : rect.width / 2), y + rect.y + rect.height / 2};
     }
 };
 
@@ -119,8 +134,7 @@ public:
             execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
             _exit(127);
         }
-        std::map<xcb_window_t, xcb_damage_damage_t> damages;
-        std::vector<xcb_window_t> mapped;
+        std::vector<xcb_window_t> created, mapped;
         while (window.id == XCB_NONE) {
             Event event = Wait(kTimeoutMs);
             if (!event) Die(program + " showed no window");
@@ -128,20 +142,19 @@ public:
             if (type == XCB_CREATE_NOTIFY) {
                 auto* create = reinterpret_cast<xcb_create_notify_event_t*>(event.get());
                 if (create->width > 1 && create->height > 1) {
-                    const xcb_damage_damage_t damage = xcb_generate_id(connection_);
-                    xcb_damage_create(connection_, damage, create->window, XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
+                    // Every rectangle drawn is reported, each with its place.
+                    xcb_damage_create(connection_, xcb_generate_id(connection_), create->window,
+                                      XCB_DAMAGE_REPORT_LEVEL_RAW_RECTANGLES);
                     xcb_flush(connection_);
-                    damages[create->window] = damage;
+                    created.push_back(create->window);
                 }
             } else if (type == XCB_MAP_NOTIFY) {
                 mapped.push_back(reinterpret_cast<xcb_map_notify_event_t*>(event.get())->window);
             } else if (type == damageEvent_) {
                 auto* notify = reinterpret_cast<xcb_damage_notify_event_t*>(event.get());
                 if (std::count(mapped.begin(), mapped.end(), notify->drawable) &&
-                    damages.count(notify->drawable)) {
+                    std::count(created.begin(), created.end(), notify->drawable))
                     window.id = notify->drawable;
-                    window.damage = damages[notify->drawable];
-                }
             }
         }
         Settle();
@@ -202,10 +215,9 @@ public:
     void ReleaseKey(xcb_keysym_t keysym) { Fake(XCB_KEY_RELEASE, Keycode(keysym)); }
 
     // Milliseconds from the input that `act` sends to the first frame that
-    // the window draws after it.
-    double Latency(const Window& window, const std::function<void()>& act) {
+    // the window draws over `target` (in the window) after it.
+    double Latency(const Window& window, Rect target, const std::function<void()>& act) {
         Settle();
-        xcb_damage_subtract(connection_, window.damage, XCB_NONE, XCB_NONE);  // report the next frame again
         act();
         xcb_flush(connection_);
         const Clock::time_point sent = Clock::now();
@@ -213,8 +225,9 @@ public:
             Event event = Wait(kTimeoutMs);
             if (!event) Die("the window drew nothing in reply");
             if ((event->response_type & 0x7f) != damageEvent_) continue;
-            if (reinterpret_cast<xcb_damage_notify_event_t*>(event.get())->drawable != window.id) continue;
-            return std::chrono::duration<double, std::milli>(Clock::now() - sent).count();
+            const auto* notify = reinterpret_cast<xcb_damage_notify_event_t*>(event.get());
+            if (notify->drawable == window.id && target.Meets(notify->area))
+                return std::chrono::duration<double, std::milli>(Clock::now() - sent).count();
         }
     }
 
@@ -363,10 +376,11 @@ int main(int argc, char* argv[]) {
     display.Type(kDigit3);
 
     // A keystroke: the digit is typed after the one there and then erased.
-    const auto typing = [&display](const Window& window, Point box) {
+    const auto typing = [&display](const Window& window, int clientTop) {
         display.Focus(window);
-        display.Click(box);
-        const double ms = display.Latency(window, [&] { display.PressKey(kDigit1); });
+        display.Click(window.PointOf("Text1", clientTop));
+        const double ms =
+            display.Latency(window, RectOf("Text1", clientTop), [&] { display.PressKey(kDigit1); });
         display.ReleaseKey(kDigit1);
         display.Settle();
         display.Type(kBackSpace);
@@ -374,25 +388,27 @@ int main(int argc, char* argv[]) {
     };
     // A click on "Oblicz" once it is held down; the first side changes
     // between 3 and 6, so that each click draws a new area.
-    const auto calculate = [&](int run) {
+    bool six = false;
+    const auto calculate = [&] {
+        six = !six;
         display.Focus(program);
         display.Click(programText1);
         display.Type(kBackSpace);
-        display.Type(run % 2 ? kDigit3 : kDigit6);
+        display.Type(six ? kDigit6 : kDigit3);
         display.MoveTo(programCommand1);
         display.PressButton();
         display.Settle();
-        return display.Latency(program, [&] { display.ReleaseButton(); });
+        return display.Latency(program, RectOf("Text4", programTop), [&] { display.ReleaseButton(); });
     };
 
-    typing(program, programText1);  // warm both paths
-    typing(baseline, baselineBox);
-    calculate(0);
+    typing(program, programTop);  // warm both paths
+    typing(baseline, 0);
+    calculate();
     std::vector<double> programTyping, baselineTyping, programCalculate;
     for (int run = 0; run < runs; ++run) {
-        programTyping.push_back(typing(program, programText1));
-        baselineTyping.push_back(typing(baseline, baselineBox));
-        programCalculate.push_back(calculate(run));
+        programTyping.push_back(typing(program, programTop));
+        baselineTyping.push_back(typing(baseline, 0));
+        programCalculate.push_back(calculate());
     }
     display.Close(program, programs[0]);
     display.Close(baseline, programs[1]);
