@@ -12,7 +12,8 @@
 #   need probes; -fstack-clash-protection must be on every compile line;
 # - control-flow integrity: the linker marks the program only when every
 #   object is marked, the C library's start-up files included, and Debian
-#   12's are not; -fcf-protection must then be on every compile line.
+#   12's are not; where an empty program built with -fcf-protection is not
+#   marked either, -fcf-protection must be on every compile line.
 # Usage: check_hardening.sh BINARY COMPILE_COMMANDS_JSON
 set -euo pipefail
 binary=$1
@@ -54,10 +55,15 @@ clash=$(answer "Stack clash protection")
 [[ $clash == yes || $clash == unknown* ]] || fail "stack clash protection: $clash"
 cfi=$(answer "Control flow integrity")
 if [[ $cfi != yes ]]; then
-    startup=$(realpath "$(${CXX:-c++} -print-file-name=Scrt1.o)")
-    if readelf -n "$startup" | grep -q 'x86 feature: IBT, SHSTK'; then
-        fail "control flow integrity: $cfi"
-    fi
-    echo "note: control-flow integrity is compiled in, but $startup carries no IBT/SHSTK mark, so the linker marks no program"
+    # Whether this system can mark any program at all: a program of one
+    # empty main() built with -fcf-protection.
+    probe=$(mktemp -d)
+    echo 'int main() { return 0; }' >"$probe/main.cpp"
+    ${CXX:-c++} -fcf-protection "$probe/main.cpp" -o "$probe/main"
+    marked=$(readelf -n "$probe/main" | grep -c 'x86 feature: IBT, SHSTK' || true)
+    rm -rf "$probe"
+    [[ $marked -eq 0 ]] || fail "control flow integrity: $cfi"
+    echo "note: -fcf-protection is on every compile line, but this system's C start-up files carry no" \
+        "IBT/SHSTK mark, so the linker marks no program here, not even an empty one"
 fi
 echo "ok: hardened"

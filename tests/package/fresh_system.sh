@@ -8,12 +8,15 @@
 # under Xvfb and does one calculation in English and in Polish, then purges
 # the package and checks that nothing of it is left (in_fresh_system.sh).
 # Exits 77 (skipped) when not root or when the archive cannot be reached.
+# RELEASE is the Debian release of the fresh system, by default this
+# machine's own, which the package was built for.
 # Usage: fresh_system.sh PACKAGE_DIR SCREENSHOT_DIR [RELEASE]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 packages=$(realpath "$1")
 shots=$(realpath -m "$2")
-release=${3:-bookworm}
+. /etc/os-release
+release=${3:-${VERSION_CODENAME:-}}
 
 skip() {
     echo "SKIPPED: $*"
@@ -23,7 +26,6 @@ skip() {
 
 # The Debian archive and its security archive, as this machine's apt sources
 # name them for its own release.
-. /etc/os-release
 host=${VERSION_CODENAME:-}
 archive=
 security=
@@ -31,7 +33,7 @@ while read -r uri suite; do
     [[ $suite == "$host" ]] && archive=${uri%/}
     [[ $suite == "$host-security" ]] && security=${uri%/}
 done < <(apt-get indextargets --format '$(REPO_URI) $(RELEASE)' 'Identifier: Packages' | sort -u)
-[[ -n $host && -n $archive ]] || skip "no Debian archive among this machine's apt sources"
+[[ -n $host && -n $archive && -n $release ]] || skip "no Debian archive among this machine's apt sources"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
