@@ -21,6 +21,11 @@ apt_get() {
 }
 
 command -v dpkg-checkbuilddeps >/dev/null || apt_get install dpkg-dev
-unmet=$(dpkg-checkbuilddeps 2>&1) && exit 0
-echo "Installing: ${unmet#*Unmet build dependencies: }"
-apt_get build-dep ./
+if ! unmet=$(dpkg-checkbuilddeps 2>&1); then
+    echo "Installing: ${unmet#*Unmet build dependencies: }"
+    apt_get build-dep ./
+fi
+
+# The screen-reader test walks the window in Polish too; without the locale
+# Orca would speak its role words in English.
+locale -a | grep -qx pl_PL.utf8 || "${as_root[@]}" localedef -i pl_PL -c -f UTF-8 pl_PL.UTF-8

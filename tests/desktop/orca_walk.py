@@ -1,0 +1,311 @@
+#!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The pole-figury developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Walks pole-figury with the keyboard only while the screen reader Orca
+listens, and checks what Orca says after each step: every label and role, the
+whole value of every box, the options and their state, the alert, the area
+after "Oblicz" and the menu.
+
+A window manager (openbox) keeps the X focus when the modal box closes;
+speech-dispatcher speaks with espeak-ng into a null ALSA device. What Orca
+says is read from its debug log (each "SPEECH OUTPUT" line); after each step
+the walk waits for the expected phrases and then for Orca to fall silent.
+Orca runs once per user, so a lock keeps two walks from overlapping.
+
+Usage: orca_walk.py PROGRAM LOCALE
+Run inside a desktop session (see desktop_session.sh).
+"""
+import fcntl
+import itertools
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+SKIP = 77
+STEP_TIMEOUT = 30.0  # the machine may be busy; a passing step takes about a second
+QUIET = 0.6          # Orca has fallen silent when its log has not grown for this long
+
+# Orca's words for roles and states, by locale. Each has its alternatives, so
+# that another Orca version may word them its own way.
+WORDS = {
+    "C.UTF-8": {
+        "frame": ["frame", "window"],
+        "text": ["text", "entry", "edit"],
+        "panel": ["panel", "grouping", "group"],
+        "selected radio": ["selected radio button", "radio button selected", "radio button checked"],
+        "not selected radio": ["not selected radio button", "radio button not selected",
+                               "radio button not checked"],
+        "push button": ["push button", "button"],
+        "alert": ["alert", "dialog"],
+        "selected text": ["selected"],
+        "notification": ["notification", "alert"],
+        "area": "12.56",
+    },
+    "pl_PL.UTF-8": {
+        "frame": ["ramka", "okno"],
+        "text": ["napis", "pole tekstowe", "tekst", "pole edycji"],
+        "panel": ["panel", "grupa", "grupowanie"],
+        "selected radio": ["wybrany przycisk radiowy", "przycisk radiowy wybrany", "przycisk radiowy zaznaczony"],
+        "not selected radio": ["niewybrany przycisk radiowy", "przycisk radiowy niewybrany",
+                               "przycisk radiowy niezaznaczony", "niezaznaczony przycisk radiowy"],
+        "push button": ["przycisk"],
+        "alert": ["alarm", "alert", "okno dialogowe"],
+        "selected text": ["zaznaczono", "zaznaczone", "zaznaczenie"],
+        "notification": ["powiadomienie", "alarm"],
+        "area": "12,56",
+    },
+}
+
+# The walk: a step's keys, then the phrases Orca must speak, in this order
+# (other phrases, such as the echo of the keys, may come between them).
+# {word} stands for any of Orca's alternatives for that word; None as the
+# phrases means Orca must stay silent.
+STEPS = [
+    ("the window opens", None, ["Form1 {frame}", "Bok a {text}"]),
+    ("Tab to Bok b", ["Tab"], ["Bok b {text}"]),
+    ("Tab to the options", ["Tab"], ["Opcje {panel}", "prostokąt", "{selected radio}"]),
+    ("Tab to Oblicz", ["Tab"], ["Oblicz {push button}"]),
+    ("Oblicz with the boxes empty", ["space"], ["{alert} Pole figury", "wpisz dane", "OK {push button}"]),
+    ("OK closes the alert", ["Return"], ["Oblicz {push button}"]),
+    ("back to the options", ["shift+Tab"], ["Opcje {panel}", "prostokąt", "{selected radio}"]),
+    ("Down to koło", ["Down"], ["koło", "{selected radio}"]),
+    ("back to Promien", ["shift+Tab"], ["Promien {text}"]),
+    ("2 in Promien", ["2"], ["2"]),
+    ("Tab to the options", ["Tab"], ["Opcje {panel}", "koło", "{selected radio}"]),
+    ("Up to prostokąt", ["Up"], ["prostokąt", "{selected radio}"]),
+    ("back to Bok b", ["shift+Tab"], ["Bok b {text}"]),
+    ("4 in Bok b", ["4"], ["4"]),
+    ("back to Bok a", ["shift+Tab"], ["Bok a {text}"]),
+    ("3 in Bok a", ["3"], ["3"]),
+    ("Tab to Bok b: its whole value", ["Tab"], ["Bok b {text}", "4 {selected text}"]),
+    ("Tab to the options", ["Tab"], ["Opcje {panel}", "prostokąt", "{selected radio}"]),
+    ("Tab to Oblicz", ["Tab"], ["Oblicz {push button}"]),
+    ("Oblicz: the area is announced", ["space"], ["{notification} POLE 12"]),
+    ("Tab to POLE: its whole value", ["Tab"], ["POLE {text}", "12 {selected text}"]),
+    ("back to Oblicz", ["shift+Tab"], ["Oblicz {push button}"]),
+    ("back to the options", ["shift+Tab"], ["Opcje {panel}", "prostokąt", "{selected radio}"]),
+    ("Down to koło: the emptied area is announced", ["Down"], ["{notification} POLE", "koło", "{selected radio}"]),
+    ("Tab to Oblicz", ["Tab"], ["Oblicz {push button}"]),
+    ("Oblicz: the area is announced", ["space"], ["{notification} POLE {area}"]),
+    ("Tab to POLE: its whole value", ["Tab"], ["POLE {text}", "{area} {selected text}"]),
+    ("Alt opens the menu bar", ["alt"], ["Plik"]),
+    ("Down into the menu", ["Down"], ["prostokat"]),
+    ("Down", ["Down"], ["kolo"]),
+    ("Down to the empty entry", ["Down"], None),
+    ("Down", ["Down"], ["Wyjscie"]),
+    ("Escape out of the menu", ["Escape"], ["Plik"]),
+    ("Escape back to POLE: its whole value", ["Escape"], ["POLE {text}", "{area}"]),
+    ("Alt again", ["alt"], ["Plik"]),
+    ("Down into the menu", ["Down"], ["prostokat"]),
+    ("Up round to Wyjscie", ["Up"], ["Wyjscie"]),
+]
+
+
+def expand(phrase, words):
+    """Every wording of a phrase, its {word}s replaced by their alternatives."""
+    parts = re.split(r"\{([^}]+)\}", phrase)
+    choices = [[part] if i % 2 == 0 else
+               ([words[part]] if isinstance(words[part], str) else words[part])
+               for i, part in enumerate(parts)]
+    return {normal("".join(combination)) for combination in itertools.product(*choices)}
+
+
+def normal(utterance):
+    return " ".join(re.sub(r"[.,:;!]", " ", utterance).split()).casefold()
+
+
+class SpeechLog:
+    """The utterances in Orca's debug log, as they come."""
+    LINE = re.compile(r"SPEECH OUTPUT: '(.*)'\s*(\{.*\})?\s*$")  # then the voice, if any
+
+    def __init__(self, path):
+        self.log = open(path, encoding="utf-8", errors="replace")
+        self.pending = ""
+        self.spoken = []
+        self.offset = 0
+        self.grew_at = time.monotonic()
+
+    def utterances(self):
+        more = self.log.read()
+        if more:
+            self.grew_at = time.monotonic()
+            lines = (self.pending + more).split("\n")
+            self.pending = lines.pop()
+            self.spoken += [m.group(1) for m in map(self.LINE.search, lines) if m]
+        return self.spoken
+
+    def new(self):
+        return self.utterances()[self.offset:]
+
+    def mark(self):
+        self.offset = len(self.utterances())
+
+    def quiet(self):
+        self.utterances()
+        return time.monotonic() - self.grew_at >= QUIET
+
+
+def found_in_order(expected, spoken):
+    position = 0
+    for wordings in expected:
+        while position < len(spoken) and normal(spoken[position]) not in wordings:
+            position += 1
+        if position == len(spoken):
+            return False
+        position += 1
+    return True
+
+
+def xdotool(*arguments):
+    try:
+        subprocess.run(["xdotool", *arguments], check=True, timeout=STEP_TIMEOUT)
+    except subprocess.TimeoutExpired:
+        sys.exit(f"FAIL: xdotool {' '.join(arguments)} did not return within {STEP_TIMEOUT} s")
+
+
+def press(keys):
+    for key in keys:
+        if key == "alt":  # a bare Alt opens the menu bar only when held for a moment
+            xdotool("keydown", "alt")
+            time.sleep(0.3)
+            xdotool("keyup", "alt")
+        else:
+            xdotool("key", key)
+
+
+def wait_until(what, probe, timeout):
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        if probe():
+            return
+        time.sleep(0.05)
+    sys.exit(f"FAIL: {what}: not within {timeout} s")
+
+
+def walk(log, words):
+    began = time.monotonic()
+    for number, (title, keys, phrases) in enumerate(STEPS, 1):
+        log.mark()
+        if keys:
+            press(keys)
+        if phrases is None:
+            log.grew_at = time.monotonic()
+            wait_until("silence", log.quiet, STEP_TIMEOUT)
+            spoken = [u for u in log.new() if u.strip()]
+            print(f"step {number} ({title}), {time.monotonic() - began:.1f} s: {spoken}", flush=True)
+            if spoken:
+                sys.exit(f"FAIL: step {number} ({title}): Orca said {spoken}, expected silence")
+            continue
+        expected = [expand(phrase, words) for phrase in phrases]
+        deadline = time.monotonic() + STEP_TIMEOUT
+        while not (found_in_order(expected, log.new()) and log.quiet()):
+            if time.monotonic() > deadline:
+                sys.exit(f"FAIL: step {number} ({title}): expected {phrases} in order, Orca said {log.new()}")
+            time.sleep(0.05)
+        print(f"step {number} ({title}), {time.monotonic() - began:.1f} s: {log.new()}", flush=True)
+
+
+def write_settings(home):
+    """Orca's and speech-dispatcher's settings, in a home folder of the walk's own."""
+    orca_dir = os.path.join(home, "orca")
+    os.makedirs(orca_dir)
+    with open(os.path.join(orca_dir, "orca-customizations.py"), "w") as f:
+        f.write("import orca.debug\norca.debug.debugFile.reconfigure(line_buffering=True)\n")
+    with open(os.path.join(home, ".asoundrc"), "w") as f:
+        f.write("pcm.!default { type null }\n")
+    speechd_dir = os.path.join(home, "speech-dispatcher")
+    os.makedirs(os.path.join(speechd_dir, "modules"))
+    with open(os.path.join(speechd_dir, "speechd.conf"), "w") as f:
+        f.write('AudioOutputMethod "alsa"\n'
+                'AddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"\n'
+                'DefaultModule espeak-ng\n')
+    open(os.path.join(speechd_dir, "modules", "espeak-ng.conf"), "w").close()
+    return orca_dir, speechd_dir
+
+
+def missing_prerequisite(locale):
+    for tool in ("orca", "speech-dispatcher", "espeak-ng", "openbox", "xdotool", "xprop"):
+        if not shutil.which(tool):
+            return f"{tool} is not installed"
+    available = subprocess.run(["locale", "-a"], capture_output=True, text=True).stdout.split()
+    wanted = locale.replace("UTF-8", "utf8")
+    if locale != "C.UTF-8" and wanted not in available:
+        return f"the locale {locale} is not generated"
+    return None
+
+
+def main():
+    program, locale = sys.argv[1], sys.argv[2]
+    reason = missing_prerequisite(locale)
+    if reason:
+        print(f"SKIPPED: {reason}")
+        return SKIP
+    words = WORDS[locale]
+
+    lock = open(os.path.join(os.environ.get("TMPDIR", "/tmp"), "pole-figury-orca.lock"), "w")
+    fcntl.flock(lock, fcntl.LOCK_EX)  # Orca runs once per user: wait for any other walk
+    home = tempfile.mkdtemp(prefix="orca-walk-")
+    orca_dir, speechd_dir = write_settings(home)
+    socket = os.path.join(home, "speechd.sock")
+    env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=os.path.join(home, "config"),
+               XDG_DATA_HOME=os.path.join(home, "data"), XDG_CACHE_HOME=os.path.join(home, "cache"),
+               SPEECHD_ADDRESS=f"unix_socket:{socket}", LC_ALL=locale, LANG=locale)
+    env.pop("LANGUAGE", None)
+    debug_log = os.path.join(home, "orca-debug.log")
+    started = []
+
+    def start(command, **kwargs):
+        output = open(os.path.join(home, os.path.basename(command[0]) + ".out"), "w")
+        process = subprocess.Popen(command, env=kwargs.pop("env", env), stdin=subprocess.DEVNULL,
+                                   stdout=output, stderr=subprocess.STDOUT, **kwargs)
+        started.append(process)
+        return process
+
+    def running(process, probe):
+        """probe(), or the end of the walk if the process has ended early."""
+        def probe_while_running():
+            if process.poll() is not None:
+                with open(os.path.join(home, os.path.basename(process.args[0]) + ".out")) as output:
+                    sys.exit(f"FAIL: {process.args[0]} ended with status {process.returncode}: {output.read()}")
+            return probe()
+        return probe_while_running
+
+    try:
+        start(["speech-dispatcher", "--run-single", "--timeout", "0", "--config-dir", speechd_dir,
+               "--communication-method", "unix_socket", "--socket-path", socket, "--log-dir", home])
+        wait_until("speech-dispatcher's socket", lambda: os.path.exists(socket), 20)
+        start(["openbox", "--sm-disable"])
+        wait_until("the window manager", lambda: "_NET_SUPPORTING_WM_CHECK(WINDOW)" in subprocess.run(
+            ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], capture_output=True, text=True).stdout, 20)
+        orca = start(["orca", "--user-prefs", orca_dir, "--debug-file", debug_log])
+        wait_until("Orca's debug log", running(orca, lambda: os.path.exists(debug_log)), 60)
+        log = SpeechLog(debug_log)
+        wait_until("Orca's first words", running(orca, log.utterances), 60)
+        wait_until("Orca falling silent", log.quiet, STEP_TIMEOUT)
+        log.mark()
+        app = start([program], env=dict(env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb"))
+        walk(log, words)
+        press(["Return"])  # Wyjscie
+        code = app.wait(timeout=STEP_TIMEOUT)
+        if code != 0:
+            sys.exit(f"FAIL: Wyjscie ended the program with exit code {code}")
+        print("ok: the walk was read as expected, and Wyjscie ended the program")
+        return 0
+    finally:
+        for process in reversed(started):
+            if process.poll() is None:
+                process.terminate()
+                try:
+                    process.wait(timeout=5)
+                except subprocess.TimeoutExpired:
+                    process.kill()
+                    process.wait()
+        shutil.rmtree(home, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    sys.exit(main())
