@@ -339,21 +339,28 @@ std::string NumberToText(double value, const NumericConventions& conventions) {
     // 15 significant digits with sign and exponent fit in 64 characters.
     char* const last = std::to_chars(first, first + buffer.size(), value, std::chars_format::general, 15).ptr;
 
-    // The exponent, written with two or three digits, is among the last five
-    // characters; the point comes before it.
-    char* const exponent = std::find(last - std::min<std::ptrdiff_t>(last - first, 5), last, 'e');
+    // The exponent is written with its sign and two or three digits, so its
+    // letter stands fourth or fifth from the end; the point comes before it.
+    const std::ptrdiff_t size = last - first;
+    char* exponent = last;
+    if (size >= 4 && last[-4] == 'e')
+        exponent = last - 4;
+    else if (size >= 5 && last[-5] == 'e')
+        exponent = last - 5;
     if (exponent != last) *exponent = 'E';
-    char* const point = std::find(first, exponent, '.');
-    const bool hasPoint = point != exponent;
-    std::string_view decimal = conventions.decimalMark;
-    if (decimal.empty()) decimal = ".";
-    if (!hasPoint || decimal.size() == 1) {
-        if (hasPoint) *point = decimal[0];
+
+    const std::string& decimal = conventions.decimalMark;
+    if (decimal.empty() || decimal == ".") return std::string(first, last);  // the point stays
+    auto* const point =
+        static_cast<char*>(std::memchr(first, '.', static_cast<std::size_t>(exponent - first)));
+    if (point == nullptr) return std::string(first, last);
+    if (decimal.size() == 1) {
+        *point = decimal[0];
         return std::string(first, last);
     }
     // A decimal mark of several bytes: the text is made once, at its size.
     std::string text;
-    text.reserve(static_cast<std::size_t>(last - first) - 1 + decimal.size());
+    text.reserve(static_cast<std::size_t>(size) - 1 + decimal.size());
     text.append(first, point).append(decimal).append(point + 1, last);
     return text;
 }

@@ -18,6 +18,7 @@ QFont ReferenceFont() {
 }
 
 double TextScale(const QFont& font, const QStringList& captions) {
+    if (font == ReferenceFont()) return 1.0;  // as the table was drawn: nothing to measure
     const QFontMetricsF user(font);
     const QFontMetricsF reference(ReferenceFont());
     double scale = std::max(1.0, user.height() / reference.height());
