@@ -36,7 +36,10 @@ class ProtocolLog:
     log: for each top-level surface its title, application id, parent,
     buffer scale and the size of the buffers attached to it."""
 
-    REQUEST = re.compile(r"^\[\s*[\d.]+\]\s+-> (\w+)@(\d+)\.(\w+)\((.*)\)$")
+    # "[time]  -> wl_surface@13.attach(...)"; libwayland 1.23 and later write
+    # "[time] {Default Queue}  -> wl_surface#13.attach(...)".
+    REQUEST = re.compile(r"^\[\s*[\d.]+\]\s+(?:\{[^}]*\}\s+)?-> (\w+)@(\d+)\.(\w+)\((.*)\)$")
+    OBJECT_1_23 = re.compile(r"\b(\w+)#(\d+)\b")
 
     def __init__(self, path):
         self.path = path
@@ -45,7 +48,7 @@ class ProtocolLog:
         buffers, surface_of_xdg, toplevels, by_surface, scale_of = {}, {}, {}, {}, {}
         with open(self.path, encoding="utf-8", errors="replace") as log:
             for line in log:
-                m = self.REQUEST.match(line.strip())
+                m = self.REQUEST.match(self.OBJECT_1_23.sub(r"\1@\2", line.strip()))
                 if not m:
                     continue
                 interface, number, request, args = m.groups()
