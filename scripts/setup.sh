@@ -22,7 +22,7 @@ apt_get() {
 
 command -v dpkg-checkbuilddeps >/dev/null || apt_get install dpkg-dev
 if ! unmet=$(dpkg-checkbuilddeps 2>&1); then
-    echo "Installing: ${unmet#*Unmet build dependencies: }"
+    echo "Installing: $(sed -n 's/.*[Uu]nmet build dependencies: //p' <<<"$unmet")"
     apt_get build-dep ./
 fi
 

@@ -9,13 +9,31 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 packages=$(realpath "$1")
-
-changes=$(ls "$packages"/pole-figury_*.changes)
-echo "lintian $(basename "$changes"):"
-lintian --info --display-info --pedantic --fail-on error,warning "$changes"
-echo "ok: lintian finds no error and no warning"
+fail() {
+    echo "FAIL: $*"
+    exit 1
+}
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 dpkg-deb -x "$(ls "$packages"/pole-figury_*.deb)" "$work"
+
+# Lintian of Debian 13 validates the AppStream metainfo with AppStream 1.0,
+# which fails a metainfo without a homepage (url-homepage-missing): the
+# program has none. That one finding is let through, once the same
+# validation shows that nothing else fails.
+suppress=()
+tag=appstream-metadata-validation-failed
+if lintian-explain-tags --list-tags | grep -qx "$tag"; then
+    appstreamcli validate-tree --no-net --override=url-homepage-missing=info "$work" ||
+        fail "the installed AppStream metadata does not validate"
+    echo "ok: AppStream metadata valid apart from the missing homepage; lintian's $tag is not shown"
+    suppress=(--suppress-tags "$tag")
+fi
+
+changes=$(ls "$packages"/pole-figury_*.changes)
+echo "lintian $(basename "$changes"):"
+lintian --info --display-info --pedantic "${suppress[@]}" --fail-on error,warning "$changes"
+echo "ok: lintian finds no error and no warning"
+
 "$here/check_hardening.sh" "$work/usr/bin/pole-figury" "$(ls "$packages"/pole-figury-*/obj-*/compile_commands.json)"
