@@ -150,14 +150,31 @@ class SpeechLog:
 
 
 def found_in_order(expected, spoken):
-    position = 0
-    for wordings in expected:
-        while position < len(spoken) and normal(spoken[position]) not in wordings:
-            position += 1
-        if position == len(spoken):
-            return False
-        position += 1
-    return True
+    """Whether the expected phrases were spoken in this order, other
+    utterances allowed between them. Orca versions cut the same speech into
+    utterances differently (Orca 43 says "prostokąt." then "selected radio
+    button", Orca 48 "prostokąt selected radio button."; Orca 48 says
+    "notification" then "POLE 12"), so a phrase may also be spoken as several
+    utterances in a row, and phrases in a row as one utterance; either way
+    they must fill whole utterances."""
+    spoken = [normal(utterance) for utterance in spoken]
+
+    def joined(wording_sets):
+        return {" ".join(w) for w in itertools.product(*wording_sets)}
+
+    def match(i, position):
+        if i == len(expected):
+            return True
+        for start in range(position, len(spoken)):
+            for end in range(start + 1, len(spoken) + 1):  # one phrase, utterances start..end-1
+                if " ".join(spoken[start:end]) in expected[i] and match(i + 1, end):
+                    return True
+            for last in range(i + 2, len(expected) + 1):  # phrases i..last-1, one utterance
+                if spoken[start] in joined(expected[i:last]) and match(last, start + 1):
+                    return True
+        return False
+
+    return match(0, 0)
 
 
 def xdotool(*arguments):
