@@ -63,7 +63,9 @@ WORDS = {
 # The walk: a step's keys, then the phrases Orca must speak, in this order
 # (other phrases, such as the echo of the keys, may come between them).
 # {word} stands for any of Orca's alternatives for that word; None as the
-# phrases means Orca must stay silent.
+# phrases means Orca must stay silent. A tuple of phrase lists gives orders
+# that are equally right: Orca 43 speaks an announcement before the control
+# that takes the focus at the same time, Orca 48 after it.
 STEPS = [
     ("the window opens", None, ["Form1 {frame}", "Bok a {text}"]),
     ("Tab to Bok b", ["Tab"], ["Bok b {text}"]),
@@ -88,7 +90,8 @@ STEPS = [
     ("Tab to POLE: its whole value", ["Tab"], ["POLE {text}", "12 {selected text}"]),
     ("back to Oblicz", ["shift+Tab"], ["Oblicz {push button}"]),
     ("back to the options", ["shift+Tab"], ["Opcje {panel}", "prostokąt", "{selected radio}"]),
-    ("Down to koło: the emptied area is announced", ["Down"], ["{notification} POLE", "koło", "{selected radio}"]),
+    ("Down to koło: the emptied area is announced", ["Down"],
+     (["{notification} POLE", "koło", "{selected radio}"], ["koło", "{selected radio}", "{notification} POLE"])),
     ("Tab to Oblicz", ["Tab"], ["Oblicz {push button}"]),
     ("Oblicz: the area is announced", ["space"], ["{notification} POLE {area}"]),
     ("Tab to POLE: its whole value", ["Tab"], ["POLE {text}", "{area} {selected text}"]),
@@ -150,14 +153,31 @@ class SpeechLog:
 
 
 def found_in_order(expected, spoken):
-    position = 0
-    for wordings in expected:
-        while position < len(spoken) and normal(spoken[position]) not in wordings:
-            position += 1
-        if position == len(spoken):
-            return False
-        position += 1
-    return True
+    """Whether the expected phrases were spoken in this order, other
+    utterances allowed between them. Orca versions cut the same speech into
+    utterances differently (Orca 43 says "prostokąt." then "selected radio
+    button", Orca 48 "prostokąt selected radio button."; Orca 48 says
+    "notification" then "POLE 12"), so a phrase may also be spoken as several
+    utterances in a row, and phrases in a row as one utterance; either way
+    they must fill whole utterances."""
+    spoken = [normal(utterance) for utterance in spoken]
+
+    def joined(wording_sets):
+        return {" ".join(w) for w in itertools.product(*wording_sets)}
+
+    def match(i, position):
+        if i == len(expected):
+            return True
+        for start in range(position, len(spoken)):
+            for end in range(start + 1, len(spoken) + 1):  # one phrase, utterances start..end-1
+                if " ".join(spoken[start:end]) in expected[i] and match(i + 1, end):
+                    return True
+            for last in range(i + 2, len(expected) + 1):  # phrases i..last-1, one utterance
+                if spoken[start] in joined(expected[i:last]) and match(last, start + 1):
+                    return True
+        return False
+
+    return match(0, 0)
 
 
 def xdotool(*arguments):
@@ -200,9 +220,10 @@ def walk(log, words):
             if spoken:
                 sys.exit(f"FAIL: step {number} ({title}): Orca said {spoken}, expected silence")
             continue
-        expected = [expand(phrase, words) for phrase in phrases]
+        orders = phrases if isinstance(phrases, tuple) else (phrases,)
+        expected = [[expand(phrase, words) for phrase in order] for order in orders]
         deadline = time.monotonic() + STEP_TIMEOUT
-        while not (found_in_order(expected, log.new()) and log.quiet()):
+        while not (any(found_in_order(order, log.new()) for order in expected) and log.quiet()):
             if time.monotonic() > deadline:
                 sys.exit(f"FAIL: step {number} ({title}): expected {phrases} in order, Orca said {log.new()}")
             time.sleep(0.05)
