@@ -24,7 +24,7 @@ dpkg-deb -x "$(ls "$packages"/pole-figury_*.deb)" "$work"
 # validation shows that nothing else fails.
 suppress=()
 tag=appstream-metadata-validation-failed
-if lintian-explain-tags --list-tags | grep -qx "$tag"; then
+if grep -qx "$tag" <<<"$(lintian-explain-tags --list-tags)"; then
     appstreamcli validate-tree --no-net --override=url-homepage-missing=info "$work" ||
         fail "the installed AppStream metadata does not validate"
     echo "ok: AppStream metadata valid apart from the missing homepage; lintian's $tag is not shown"
