@@ -49,7 +49,7 @@ struct Marks {
     std::string_view group;       // empty: the conventions have no group mark
     std::string_view typedGroup;  // stand-in typed for the group mark, or empty
 
-    explicit Marks(const NumericConventions& conventions)
+    [[gnu::always_inline]] explicit Marks(const NumericConventions& conventions)
         : decimal(conventions.decimalMark), group(conventions.groupMark) {
         if (decimal.empty()) decimal = ".";
         if (SameMark(group, decimal)) group = {};

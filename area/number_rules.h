@@ -55,23 +55,23 @@ double ReadWrittenNumber(std::string_view text, const NumericConventions& conven
 // Most entries are written the way std::from_chars reads them ("3", "12.56",
 // "-1.2E+17"): digits, perhaps after a minus sign, to the end, with the
 // period as the decimal mark. Those are read here, inline, at the cost of
-// std::from_chars and three comparisons; the rest go to the full rule.
+// std::from_chars and a few comparisons; the rest go to the full rule.
 inline double LeadingNumberValue(std::string_view text, const NumericConventions& conventions) {
     const char* const first = text.data();
     const char* const last = first + text.size();
-    if (first != last) {
-        const char* const digits = first + (*first == '-');
-        if (digits != last && static_cast<unsigned char>(*digits - '0') < 10) {
-            double value = 0.0;
-            const auto [end, ec] = std::from_chars(first, last, value, std::chars_format::general);
-            if (end == last && ec == std::errc()) {
-                // Read as the rule reads it when the period is the user's
-                // decimal mark, or the text has none.
-                const std::string& decimal = conventions.decimalMark;
-                if (decimal.empty() || (decimal.size() == 1 && decimal[0] == '.') ||
-                    std::memchr(first, '.', text.size()) == nullptr)
-                    return value;
-            }
+    const auto isDigit = [](char c) { return static_cast<unsigned char>(c - '0') < 10; };
+    // A test of the first character only, in the common case: no second
+    // load waits on the first.
+    if (!text.empty() && (isDigit(first[0]) || (first[0] == '-' && text.size() > 1 && isDigit(first[1])))) {
+        double value = 0.0;
+        const auto [end, ec] = std::from_chars(first, last, value, std::chars_format::general);
+        if (end == last && ec == std::errc()) {
+            // Read as the rule reads it when the period is the user's
+            // decimal mark, or the text has none.
+            const std::string& decimal = conventions.decimalMark;
+            if (decimal.empty() || (decimal.size() == 1 && decimal[0] == '.') ||
+                std::memchr(first, '.', text.size()) == nullptr)
+                return value;
         }
     }
     return detail::ReadWrittenNumber(text, conventions);
