@@ -37,7 +37,7 @@ bool MarkAt(std::string_view text, std::size_t pos, std::string_view mark) {
 bool SameMark(std::string_view a, std::string_view b) { return a.size() == b.size() && MarkAt(a, 0, b); }
 
 // See TypedGroupMark(); inline here, as it runs on every call of the rules.
-std::string_view StandInFor(std::string_view groupMark) {
+[[gnu::always_inline]] inline std::string_view StandInFor(std::string_view groupMark) {
     if (groupMark == "\u00A0" || groupMark == "\u202F") return " ";  // no-break spaces
     if (groupMark == "\u2019") return "'";                           // right single quotation mark
     return {};
@@ -49,7 +49,7 @@ struct Marks {
     std::string_view group;       // empty: the conventions have no group mark
     std::string_view typedGroup;  // stand-in typed for the group mark, or empty
 
-    explicit Marks(const NumericConventions& conventions)
+    [[gnu::always_inline]] explicit Marks(const NumericConventions& conventions)
         : decimal(conventions.decimalMark), group(conventions.groupMark) {
         if (decimal.empty()) decimal = ".";
         if (SameMark(group, decimal)) group = {};
@@ -77,29 +77,6 @@ void AddExponentDigit(std::int64_t& exponent, char digit) {
 }
 
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
-
-// Room for the number as std::from_chars reads it: the digits and the
-// decimal point of the text without its blanks and group marks, then an
-// exponent. On the stack for ordinary entries; one allocation sized from the
-// text for long ones, so that the text is copied once and never regrown.
-class PlainNumberBuffer {
-public:
-    explicit PlainNumberBuffer(std::size_t textSize) {
-        // At most one character for each of the text's, plus the exponent
-        // (at most 21) and the point that Normalize() may add.
-        const std::size_t capacity = textSize + 32;
-        if (capacity > sizeof small_) {
-            large_ = std::make_unique_for_overwrite<char[]>(capacity);
-            data_ = large_.get();
-        }
-    }
-    char* Data() const { return data_; }
-
-private:
-    char small_[64];  // only what has been written is ever read
-    std::unique_ptr<char[]> large_;
-    char* data_ = small_;
-};
 
 // Past this std::from_chars stops counting an exponent; a long run of digits
 // can make up for such an exponent.
@@ -141,26 +118,53 @@ double ReadPlainDigits(char* first, char* last, std::int64_t exponent, std::int6
     return value;
 }
 
-// Whether std::from_chars, which takes a period for the decimal mark, has
-// read [first, end) as the rule does: the period is the user's decimal mark,
-// or the text has none.
-bool PeriodIsDecimal(const NumericConventions& conventions, const char* first, const char* end) {
-    const std::string& decimal = conventions.decimalMark;
-    if (decimal.empty() || (decimal.size() == 1 && decimal[0] == '.')) return true;
-    return std::find(first, end, '.') == end;
-}
-
 }  // namespace
 
 std::string_view TypedGroupMark(std::string_view groupMark) { return StandInFor(groupMark); }
 
 namespace {
 
-// The rule in full, for texts that std::from_chars cannot read as they stand.
-// One pass over the text writes what std::from_chars reads. Kept out of line
-// so that the plain texts pay nothing for its stack frame.
-[[gnu::noinline]] double ReadWrittenNumber(std::string_view text, const NumericConventions& conventions) {
-    const Marks marks(conventions);
+// What a byte is to the reading rule: a digit, a blank, or anything else
+// (a sign, a mark, the exponent letter, a byte of a longer character).
+enum CharClass : unsigned char { kOtherChar = 0, kDigitChar = 1, kBlankChar = 2 };
+
+constexpr std::array<unsigned char, 256> kCharClasses = [] {
+    std::array<unsigned char, 256> classes{};
+    for (char c = '0'; c <= '9'; ++c) classes[static_cast<unsigned char>(c)] = kDigitChar;
+    for (char c : {' ', '\t', '\n'}) classes[static_cast<unsigned char>(c)] = kBlankChar;
+    return classes;
+}();
+
+unsigned char ClassOf(char c) { return kCharClasses[static_cast<unsigned char>(c)]; }
+
+// Copies the digits from `in` on to `out`, passing over blanks, up to the
+// first other character or `end`; gives where it stopped. `out` must have
+// room for one character more than the digits that it takes: every digit
+// and blank is stored, and only a digit moves `out` on, so that the loop
+// has no branch on which of the two it is.
+const char* CopyDigits(const char* in, const char* end, char*& out) {
+    for (; in != end; ++in) {
+        const char c = *in;
+        const unsigned char charClass = ClassOf(c);
+        if (charClass == kOtherChar) break;
+        *out = c;
+        out += charClass & kDigitChar;
+    }
+    return in;
+}
+
+// Past this many characters, digits and point, a text read without an
+// exponent may lie beyond the range that needs no check: 10^300 and
+// 10^-300 are well inside that of a double.
+constexpr std::ptrdiff_t kPlainDigitsWithoutCheck = 300;
+
+// The rule in full, for the texts that std::from_chars cannot read as they
+// stand. One pass over the text writes what std::from_chars reads into
+// `buffer`, which has room for the text's length plus kExtraRoom (below):
+// a minus sign, then the digits and the point.
+[[gnu::always_inline]] inline double ReadWrittenNumberInto(std::string_view text,
+                                                           const NumericConventions& conventions,
+                                                           char* const buffer) {
     const char* in = text.data();
     const char* const end = in + text.size();
     const auto skipBlanks = [&] {
@@ -174,38 +178,27 @@ namespace {
         ++in;
     }
 
-    PlainNumberBuffer buffer(text.size());
-    char* const first = buffer.Data();
+    buffer[0] = '-';  // read with the digits when the number is negative
+    char* const first = buffer + 1;
+    const Marks marks(conventions);
     char* out = first;
-    while (in != end) {
-        const char c = *in;
-        if (IsDigit(c)) {
-            *out++ = c;
-            ++in;
-        } else if (IsBlank(c)) {
-            ++in;
-        } else {
-            // A group mark counts only between two digits of the whole part.
-            const std::size_t groupLength = out != first ? marks.GroupAt(in, end) : 0;
-            if (groupLength == 0) break;
-            const char* next = in + groupLength;
-            while (next != end && IsBlank(*next)) ++next;
-            if (next == end || !IsDigit(*next)) break;
-            in = next;
-        }
+    for (;;) {
+        in = CopyDigits(in, end, out);
+        if (in == end) break;
+        // A group mark counts only between two digits of the whole part.
+        const std::size_t groupLength = out != first ? marks.GroupAt(in, end) : 0;
+        if (groupLength == 0) break;
+        const char* next = in + groupLength;
+        while (next != end && IsBlank(*next)) ++next;
+        if (next == end || !IsDigit(*next)) break;
+        in = next;
     }
     char* const point = out;  // where the whole part ends
 
     if (MarkAt(in, end, marks.decimal)) {
         in += marks.decimal.size();
         *out++ = '.';
-        for (; in != end; ++in) {
-            const char c = *in;
-            if (IsDigit(c))
-                *out++ = c;
-            else if (!IsBlank(c))
-                break;
-        }
+        in = CopyDigits(in, end, out);
     }
     const bool anyDigit = point != first || out - point > 1;  // before or after the mark
     if (!anyDigit) return 0.0;
@@ -227,6 +220,13 @@ namespace {
         if (exponentNegative) exponent = -exponent;
     }
 
+    if (exponent == 0 && out - first <= kPlainDigitsWithoutCheck) {
+        // Within range whatever the digits: std::from_chars reads them as
+        // they stand, with their sign (and all zeros as a signed zero).
+        double value = 0.0;
+        std::from_chars(first - negative, out, value, std::chars_format::general);
+        return value;
+    }
     const double sign = negative ? -1.0 : 1.0;
     // Where the first significant digit stands, as the power of ten that it
     // counts (0 for the units, -1 for the tenths); the value lies in
@@ -241,23 +241,26 @@ namespace {
     return sign * ReadPlainDigits(first, out, exponent, magnitude);
 }
 
+// Room for the number as std::from_chars reads it: a minus sign, the digits
+// and the decimal point of the text without its blanks and group marks, then
+// an exponent (at most 21 characters) and the point that Normalize() may add.
+// Texts longer than kLongText are read into a buffer sized from the text,
+// allocated once; shorter ones on the stack.
+constexpr std::size_t kExtraRoom = 33;
+constexpr std::size_t kLongText = 32;
+
+[[gnu::noinline]] double ReadLongWrittenNumber(std::string_view text, const NumericConventions& conventions) {
+    const auto buffer = std::make_unique_for_overwrite<char[]>(text.size() + kExtraRoom);
+    return ReadWrittenNumberInto(text, conventions, buffer.get());
+}
+
 }  // namespace
 
-double LeadingNumberValue(std::string_view text, const NumericConventions& conventions) {
-    // Most entries are written the way std::from_chars reads them ("3",
-    // "12.56", "-1.2E+17"): digits, perhaps after a minus sign, to the end,
-    // with the period as the decimal mark.
-    const char* const first = text.data();
-    const char* const last = first + text.size();
-    if (first != last) {
-        const char* const digits = first + (*first == '-');
-        if (digits != last && IsDigit(*digits)) {
-            double value = 0.0;
-            const auto [end, ec] = std::from_chars(first, last, value, std::chars_format::general);
-            if (end == last && ec == std::errc() && PeriodIsDecimal(conventions, first, end)) return value;
-        }
-    }
-    return ReadWrittenNumber(text, conventions);
+// Out of line, so that the plain texts pay nothing for its stack frame.
+double detail::ReadWrittenNumber(std::string_view text, const NumericConventions& conventions) {
+    if (text.size() > kLongText) return ReadLongWrittenNumber(text, conventions);
+    char buffer[kLongText + kExtraRoom];  // only what has been written is ever read
+    return ReadWrittenNumberInto(text, conventions, buffer);
 }
 
 bool IsNumberText(std::string_view text, const NumericConventions& conventions) {

@@ -6,8 +6,11 @@
 // environment or the C locale.
 #pragma once
 
+#include <charconv>
+#include <cstring>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace area {
 
@@ -20,8 +23,9 @@ struct NumericConventions {        // the user's numeric conventions, UTF-8
 // are skipped wherever they stand; the decimal mark is the user's; a group
 // mark between digits of the whole part is passed over. A text that does not
 // begin with a number gives 0; a value beyond the range of a double gives
-// plus or minus infinity, one too small for it a signed zero.
-double LeadingNumberValue(std::string_view text, const NumericConventions& conventions);
+// plus or minus infinity, one too small for it a signed zero. Defined at the
+// end of this header: the common case is read inline.
+inline double LeadingNumberValue(std::string_view text, const NumericConventions& conventions);
 
 // Whether the whole text, apart from blanks before and after it, is one
 // finite number written by the user's conventions: an optional sign, digits
@@ -39,5 +43,38 @@ std::string NumberToText(double value, const NumericConventions& conventions);
 // that they cannot type (a blank for a no-break space, an apostrophe for a
 // right single quotation mark); empty where the group mark needs no stand-in.
 std::string_view TypedGroupMark(std::string_view groupMark);
+
+namespace detail {
+
+// LeadingNumberValue() for the texts that std::from_chars cannot read as
+// they stand.
+double ReadWrittenNumber(std::string_view text, const NumericConventions& conventions);
+
+}  // namespace detail
+
+// Most entries are written the way std::from_chars reads them ("3", "12.56",
+// "-1.2E+17"): digits, perhaps after a minus sign, to the end, with the
+// period as the decimal mark. Those are read here, inline, at the cost of
+// std::from_chars and a few comparisons; the rest go to the full rule.
+inline double LeadingNumberValue(std::string_view text, const NumericConventions& conventions) {
+    const char* const first = text.data();
+    const char* const last = first + text.size();
+    const auto isDigit = [](char c) { return static_cast<unsigned char>(c - '0') < 10; };
+    // A test of the first character only, in the common case: no second
+    // load waits on the first.
+    if (!text.empty() && (isDigit(first[0]) || (first[0] == '-' && text.size() > 1 && isDigit(first[1])))) {
+        double value = 0.0;
+        const auto [end, ec] = std::from_chars(first, last, value, std::chars_format::general);
+        if (end == last && ec == std::errc()) {
+            // Read as the rule reads it when the period is the user's
+            // decimal mark, or the text has none.
+            const std::string& decimal = conventions.decimalMark;
+            if (decimal.empty() || (decimal.size() == 1 && decimal[0] == '.') ||
+                std::memchr(first, '.', text.size()) == nullptr)
+                return value;
+        }
+    }
+    return detail::ReadWrittenNumber(text, conventions);
+}
 
 }  // namespace area

@@ -8,8 +8,11 @@
 //              drawn again, against the same digit typed into the baseline's;
 //   calculate  the release of the mouse button on "Oblicz" with the sides
 //              entered, until the result box is drawn, against the same
-//              baseline keystroke. (The button draws itself raised again
-//              before the calculation runs: that frame does not count.)
+//              release on the baseline's button, whose click writes a text
+//              into its result box. Either button draws itself raised again,
+//              and flushes that frame, before its click is reported: a click
+//              costs two frames where a keystroke costs one, so the
+//              keystroke is the wrong floor for it (that ratio is printed too).
 // Both programs run side by side; their samples are interleaved, so that
 // both see the same machine. Each ratio is a median over the median.
 //
@@ -358,6 +361,7 @@ int main(int argc, char* argv[]) {
     const Point programText1 = program.PointOf("Text1", programTop);
     const Point programCommand1 = program.PointOf("Command1", programTop);
     const Point baselineBox = baseline.PointOf("Text1", 0);
+    const Point baselineButton = baseline.PointOf("Command1", 0);
 
     // Both first boxes hold one digit. The program's second side is 4, and
     // its radius box, hidden with the rectangle, holds a number too: every
@@ -401,14 +405,29 @@ int main(int argc, char* argv[]) {
         return display.Latency(program, RectOf("Text4", programTop), [&] { display.ReleaseButton(); });
     };
 
-    typing(program, programTop);  // warm both paths
+    // The same on the baseline's button, whose click changes its result box
+    // each time; the first box is typed into as for the program.
+    const auto click = [&] {
+        display.Focus(baseline);
+        display.Click(baselineBox);
+        display.Type(kBackSpace);
+        display.Type(six ? kDigit6 : kDigit3);
+        display.MoveTo(baselineButton);
+        display.PressButton();
+        display.Settle();
+        return display.Latency(baseline, RectOf("Text4", 0), [&] { display.ReleaseButton(); });
+    };
+
+    typing(program, programTop);  // warm every path
     typing(baseline, 0);
     calculate();
-    std::vector<double> programTyping, baselineTyping, programCalculate;
+    click();
+    std::vector<double> programTyping, baselineTyping, programCalculate, baselineClick;
     for (int run = 0; run < runs; ++run) {
         programTyping.push_back(typing(program, programTop));
         baselineTyping.push_back(typing(baseline, 0));
         programCalculate.push_back(calculate());
+        baselineClick.push_back(click());
     }
     display.Close(program, programs[0]);
     display.Close(baseline, programs[1]);
@@ -417,10 +436,13 @@ int main(int argc, char* argv[]) {
     const Summary typed = Summarize(programTyping);
     const Summary typedBaseline = Summarize(baselineTyping);
     const Summary calculated = Summarize(programCalculate);
+    const Summary clicked = Summarize(baselineClick);
     Print("typing    program", typed);
     Print("typing    baseline", typedBaseline);
     Print("calculate program", calculated);
+    Print("calculate baseline click", clicked);
     std::printf("ratio typing = %.2f\n", typed.median / typedBaseline.median);
-    std::printf("ratio calculate = %.2f\n", calculated.median / typedBaseline.median);
+    std::printf("ratio calculate = %.2f\n", calculated.median / clicked.median);
+    std::printf("ratio calculate against a keystroke = %.2f\n", calculated.median / typedBaseline.median);
     return 0;
 }
