@@ -328,6 +328,9 @@ void Form1::ShowMessage(const QString& text) {
         FitTitleBar(messageBox);
     }
     messageBox->setText(text);
+    // Orca 48 reads an alert's description, and of its labels only those of
+    // three words or more: without this, "wpisz dane" went unread.
+    messageBox->setAccessibleDescription(text);
     messageBox->exec();
 }
 

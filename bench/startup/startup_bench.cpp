@@ -181,7 +181,8 @@ public:
         }
         close(log[1]);
 
-        // "-> wl_surface@7.attach(wl_buffer@19, 0, 0)", then "-> wl_surface@7.commit()"
+        // "-> wl_surface@7.attach(wl_buffer@19, 0, 0)", then "-> wl_surface@7.commit()";
+        // libwayland 1.23 and later write wl_surface#7 and wl_buffer#19.
         std::map<std::string, bool> hasBuffer;
         std::string pending;
         Clock::time_point firstFrame;
@@ -194,11 +195,12 @@ public:
             for (std::size_t end; !framed && (end = pending.find('\n')) != std::string::npos;
                  pending.erase(0, end + 1)) {
                 const std::string_view line(pending.data(), end);
-                const std::size_t request = line.find("-> wl_surface@");
+                const std::size_t request = line.find("-> wl_surface");
                 if (request == std::string_view::npos) continue;
                 const std::string_view call = line.substr(request + 3);
+                if (call.size() <= 10 || (call[10] != '@' && call[10] != '#')) continue;
                 const std::string surface(call.substr(0, call.find('.')));
-                if (call.find(".attach(wl_buffer@") != std::string_view::npos) {
+                if (call.find(".attach(wl_buffer") != std::string_view::npos) {
                     hasBuffer[surface] = true;
                 } else if (call.find(".commit()") != std::string_view::npos && hasBuffer[surface]) {
                     firstFrame = Clock::now();
