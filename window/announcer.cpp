@@ -11,9 +11,16 @@ Announcer::Announcer(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::NoFocus);
     setGeometry(0, 0, 0, 0);
     hide();
+    QAccessible::installActivationObserver(this);
 }
 
+Announcer::~Announcer() { QAccessible::removeActivationObserver(this); }
+
 void Announcer::Announce(const QString& message) {
+    if (!listening) {
+        setAccessibleName(message);
+        return;
+    }
     hide();
     setAccessibleName(message);
     show();

@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QAccessible>
 #include <QWidget>
 
-class QAccessibleInterface;
 class QString;
 
 namespace window {
@@ -18,16 +18,27 @@ namespace window {
 // whatever has the focus, is a notification that comes into view. The
 // announcer is such a notification, of no size: each message becomes its
 // accessible name as it is shown again.
-class Announcer : public QWidget {
+//
+// With no screen reader listening, it only takes the message as its name:
+// showing a widget under the mouse makes Qt ask the X server where the
+// pointer is and wait for the answer, which would cost every click on
+// "Oblicz" a round trip that changes nothing anyone can see or hear.
+class Announcer : public QWidget, private QAccessible::ActivationObserver {
     Q_OBJECT
 
 public:
     explicit Announcer(QWidget* parent);
+    ~Announcer() override;
 
     void Announce(const QString& message);
 
     // Gives the announcer its notification role; install with QAccessible::installFactory.
     static QAccessibleInterface* Factory(const QString& className, QObject* object);
+
+private:
+    void accessibilityActiveChanged(bool active) override { listening = active; }
+
+    bool listening = QAccessible::isActive();  // a screen reader is listening
 };
 
 }  // namespace window

@@ -9,7 +9,6 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPushButton>
-
 #include <string_view>
 
 #include "window/layout_table.h"

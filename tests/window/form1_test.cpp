@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Form1 driven as a user drives it: State / Action / Expected.
 #include <QAccessible>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -336,6 +337,9 @@ private slots:
         fillEntries(entries[0], entries[1], entries[2]);
         auto* notification = form->findChild<window::Announcer*>();
         QVERIFY(notification);
+        // As when a screen reader is listening (without one, nothing is shown).
+        QAccessible::setActive(true);
+        const auto inactiveAgain = qScopeGuard([] { QAccessible::setActive(false); });
         AnnouncementRecorder recorder(notification);
         for (const QString& step : action.split(' ')) {
             QWidget* focus = step == "Oblicz" ? static_cast<QWidget*>(oblicz()) : option(qPrintable(step));
