@@ -32,13 +32,20 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "bench/x_client.h"
 #include "window/layout_table.h"
 
 namespace {
+
+using bench::Control;
+using bench::Die;
+using bench::Summarize;
+using bench::Summary;
 
 using Clock = std::chrono::steady_clock;
 using Event = std::unique_ptr<xcb_generic_event_t, decltype(&std::free)>;
@@ -46,19 +53,7 @@ using Event = std::unique_ptr<xcb_generic_event_t, decltype(&std::free)>;
 constexpr int kQuietMs = 40;       // no frame for this long: the window is idle
 constexpr int kTimeoutMs = 10000;  // no answer at all: something is wrong
 
-[[noreturn]] void Die(const std::string& message) {
-    std::fprintf(stderr, "latency_bench: %s\n", message.c_str());
-    std::exit(2);
-}
-
 int Pixels(int twips) { return twips / window::kTwipsPerPixel; }  // at the reference font
-
-const window::ControlRow& Control(std::string_view name) {
-    for (const window::ControlRow& row : window::kControls) {
-        if (row.name == name) return row;
-    }
-    Die("no control " + std::string(name) + " in the layout table");
-}
 
 struct Point {
     int x, y;
@@ -108,20 +103,11 @@ public:
         connection_ = xcb_connect(nullptr, nullptr);
         if (xcb_connection_has_error(connection_)) Die("cannot open the X display");
         root_ = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
-        const xcb_query_extension_reply_t* damage = xcb_get_extension_data(connection_, &xcb_damage_id);
-        if (!damage || !damage->present) Die("the X server has no DAMAGE extension");
-        damageEvent_ = damage->first_event + XCB_DAMAGE_NOTIFY;
-        std::free(xcb_damage_query_version_reply(
-            connection_,
-            xcb_damage_query_version(connection_, XCB_DAMAGE_MAJOR_VERSION, XCB_DAMAGE_MINOR_VERSION),
-            nullptr));
-        const xcb_query_extension_reply_t* xtest = xcb_get_extension_data(connection_, &xcb_test_id);
-        if (!xtest || !xtest->present) Die("the X server has no XTEST extension");
+        damageEvent_ = bench::DamageNotifyEvent(connection_);
+        bench::RequireExtension(connection_, &xcb_test_id, "XTEST");
+        keyboard_.emplace(connection_);
         const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
         xcb_change_window_attributes(connection_, root_, XCB_CW_EVENT_MASK, &mask);
-        protocols_ = Atom("WM_PROTOCOLS");
-        deleteWindow_ = Atom("WM_DELETE_WINDOW");
-        ReadKeyboardMapping();
         xcb_flush(connection_);
     }
     ~Display() { xcb_disconnect(connection_); }
@@ -176,16 +162,7 @@ public:
     // Asks the window to close, as a window manager does; the program must
     // end with exit code 0.
     void Close(const Window& window, const std::string& program) {
-        xcb_client_message_event_t close{};
-        close.response_type = XCB_CLIENT_MESSAGE;
-        close.format = 32;
-        close.window = window.id;
-        close.type = protocols_;
-        close.data.data32[0] = deleteWindow_;
-        close.data.data32[1] = XCB_CURRENT_TIME;
-        xcb_send_event(connection_, 0, window.id, XCB_EVENT_MASK_NO_EVENT,
-                       reinterpret_cast<const char*>(&close));
-        xcb_flush(connection_);
+        bench::AskToClose(connection_, window.id);
         int status = 0;
         if (waitpid(window.pid, &status, 0) != window.pid) Die("waitpid failed");
         if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) Die(program + " did not end with exit code 0");
@@ -243,35 +220,7 @@ public:
     }
 
 private:
-    xcb_atom_t Atom(const char* name) {
-        auto cookie = xcb_intern_atom(connection_, 0, static_cast<uint16_t>(std::strlen(name)), name);
-        std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
-            xcb_intern_atom_reply(connection_, cookie, nullptr), &std::free);
-        if (!reply) Die(std::string("no atom ") + name);
-        return reply->atom;
-    }
-
-    void ReadKeyboardMapping() {
-        const xcb_setup_t* setup = xcb_get_setup(connection_);
-        minKeycode_ = setup->min_keycode;
-        const uint8_t count = setup->max_keycode - setup->min_keycode + 1;
-        std::unique_ptr<xcb_get_keyboard_mapping_reply_t, decltype(&std::free)> reply(
-            xcb_get_keyboard_mapping_reply(
-                connection_, xcb_get_keyboard_mapping(connection_, minKeycode_, count), nullptr),
-            &std::free);
-        if (!reply) Die("cannot read the keyboard mapping");
-        const xcb_keysym_t* keysyms = xcb_get_keyboard_mapping_keysyms(reply.get());
-        keysymsPerKeycode_ = reply->keysyms_per_keycode;
-        keysyms_.assign(keysyms, keysyms + xcb_get_keyboard_mapping_keysyms_length(reply.get()));
-    }
-
-    xcb_keycode_t Keycode(xcb_keysym_t keysym) const {
-        for (std::size_t i = 0; i < keysyms_.size(); i += keysymsPerKeycode_) {
-            if (keysyms_[i] == keysym)
-                return static_cast<xcb_keycode_t>(minKeycode_ + i / keysymsPerKeycode_);
-        }
-        Die("no key for keysym " + std::to_string(keysym));
-    }
+    xcb_keycode_t Keycode(xcb_keysym_t keysym) const { return keyboard_->Keycode(keysym); }
 
     void Fake(uint8_t type, uint8_t detail, int x = 0, int y = 0) {
         xcb_test_fake_input(connection_, type, detail, XCB_CURRENT_TIME,
@@ -312,26 +261,11 @@ private:
     xcb_connection_t* connection_ = nullptr;
     xcb_window_t root_ = XCB_NONE;
     uint8_t damageEvent_ = 0;
-    xcb_atom_t protocols_ = XCB_NONE;
-    xcb_atom_t deleteWindow_ = XCB_NONE;
-    xcb_keycode_t minKeycode_ = 0;
-    uint8_t keysymsPerKeycode_ = 1;
-    std::vector<xcb_keysym_t> keysyms_;
+    std::optional<bench::Keyboard> keyboard_;  // read once connected
 };
 
 constexpr xcb_keysym_t kBackSpace = 0xff08;
 constexpr xcb_keysym_t kDigit1 = '1', kDigit3 = '3', kDigit4 = '4', kDigit6 = '6';
-
-struct Summary {
-    double median, min, max;
-};
-
-Summary Summarize(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    const double median = n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-    return {median, values.front(), values.back()};
-}
 
 void Print(const char* what, const Summary& s) {
     std::printf("%-28s median %7.2f ms   min %7.2f   max %7.2f\n", what, s.median, s.min, s.max);

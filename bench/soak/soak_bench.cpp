@@ -42,24 +42,17 @@
 #include <vector>
 
 #include "area/calculation.h"
+#include "bench/x_client.h"
 #include "window/layout_table.h"
 
 namespace {
 
+using bench::Die;
+using bench::Own;
+using bench::Reply;
+
 using Clock = std::chrono::steady_clock;
 constexpr auto kTimeout = std::chrono::seconds(10);
-
-[[noreturn]] void Die(const std::string& message) {
-    std::fprintf(stderr, "soak_bench: %s\n", message.c_str());
-    std::exit(2);
-}
-
-template <typename T>
-using Reply = std::unique_ptr<T, decltype(&std::free)>;
-template <typename T>
-Reply<T> Own(T* reply) {
-    return Reply<T>(reply, &std::free);
-}
 
 // Keysyms used here.
 constexpr xcb_keysym_t kControl = 0xffe3, kReturn = 0xff0d, kEnd = 0xff57, kBackSpace = 0xff08;
@@ -68,12 +61,6 @@ struct Point {
     int x, y;
 };
 
-const window::ControlRow& Row(std::string_view name) {
-    for (const window::ControlRow& row : window::kControls)
-        if (row.name == name) return row;
-    Die("no control " + std::string(name) + " in the layout table");
-}
-
 class Session {
 public:
     explicit Session(const char* program) {
@@ -81,17 +68,16 @@ public:
         if (xcb_connection_has_error(connection_)) Die("cannot open the X display");
         const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data;
         root_ = screen->root;
-        const xcb_query_extension_reply_t* xtest = xcb_get_extension_data(connection_, &xcb_test_id);
-        if (!xtest || !xtest->present) Die("the X server has no XTEST extension");
+        bench::RequireExtension(connection_, &xcb_test_id, "XTEST");
         const uint32_t rootEvents = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
         xcb_change_window_attributes(connection_, root_, XCB_CW_EVENT_MASK, &rootEvents);
         self_ = xcb_generate_id(connection_);
         xcb_create_window(connection_, XCB_COPY_FROM_PARENT, self_, root_, 0, 0, 1, 1, 0,
                           XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
         primary_ = XCB_ATOM_PRIMARY;
-        utf8_ = Atom("UTF8_STRING");
-        reading_ = Atom("SOAK_READING");
-        LoadKeyboard();
+        utf8_ = bench::InternAtom(connection_, "UTF8_STRING");
+        reading_ = bench::InternAtom(connection_, "SOAK_READING");
+        keyboard_.emplace(connection_);
         Start(program);
     }
 
@@ -143,7 +129,7 @@ public:
     // ------------------------------------------------------------ the window
 
     Point Centre(std::string_view name) const {
-        const window::ControlRow& row = Row(name);
+        const window::ControlRow& row = bench::Control(name);
         return {client_.x + ToPixels(row.left + row.width / 2),
                 client_.y + ToPixels(row.top + row.height / 2)};
     }
@@ -152,8 +138,8 @@ public:
 
     // An option button takes clicks on its indicator, at its left.
     Point Indicator(std::string_view name) const {
-        const window::ControlRow& row = Row(name);
-        const window::ControlRow& frame = Row(row.container);
+        const window::ControlRow& row = bench::Control(name);
+        const window::ControlRow& frame = bench::Control(row.container);
         return {client_.x + ToPixels(frame.left + row.left) + 6,
                 client_.y + ToPixels(frame.top + row.top + row.height / 2)};
     }
@@ -218,34 +204,7 @@ public:
     void Flush() { xcb_flush(connection_); }
 
 private:
-    xcb_atom_t Atom(const char* name) {
-        auto reply = Own(xcb_intern_atom_reply(
-            connection_, xcb_intern_atom(connection_, 0, static_cast<uint16_t>(std::strlen(name)), name),
-            nullptr));
-        if (!reply) Die(std::string("no atom ") + name);
-        return reply->atom;
-    }
-
-    void LoadKeyboard() {
-        const xcb_setup_t* setup = xcb_get_setup(connection_);
-        firstKeycode_ = setup->min_keycode;
-        auto mapping = Own(xcb_get_keyboard_mapping_reply(
-            connection_,
-            xcb_get_keyboard_mapping(connection_, setup->min_keycode,
-                                     setup->max_keycode - setup->min_keycode + 1),
-            nullptr));
-        if (!mapping) Die("cannot read the keyboard mapping");
-        perKeycode_ = mapping->keysyms_per_keycode;
-        const xcb_keysym_t* syms = xcb_get_keyboard_mapping_keysyms(mapping.get());
-        keysyms_.assign(syms, syms + xcb_get_keyboard_mapping_keysyms_length(mapping.get()));
-    }
-
-    // The key that gives this keysym unshifted.
-    xcb_keycode_t Keycode(xcb_keysym_t keysym) const {
-        for (std::size_t i = 0; i < keysyms_.size(); i += perKeycode_)
-            if (keysyms_[i] == keysym) return static_cast<xcb_keycode_t>(firstKeycode_ + i / perKeycode_);
-        Die("no key for keysym " + std::to_string(keysym));
-    }
+    xcb_keycode_t Keycode(xcb_keysym_t keysym) const { return keyboard_->Keycode(keysym); }
 
     std::string Name(xcb_window_t window) {
         auto reply = Own(xcb_get_property_reply(
@@ -343,8 +302,7 @@ private:
     xcb_connection_t* connection_ = nullptr;
     xcb_window_t root_ = XCB_NONE, self_ = XCB_NONE;
     xcb_atom_t primary_ = XCB_NONE, utf8_ = XCB_NONE, reading_ = XCB_NONE;
-    std::vector<xcb_keysym_t> keysyms_;
-    int firstKeycode_ = 0, perKeycode_ = 1;
+    std::optional<bench::Keyboard> keyboard_;  // read once connected
     pid_t pid_ = -1;
     struct {
         xcb_window_t window = XCB_NONE;

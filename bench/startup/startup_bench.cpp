@@ -37,7 +37,13 @@
 #include <string_view>
 #include <vector>
 
+#include "bench/x_client.h"
+
 namespace {
+
+using bench::Die;
+using bench::Summarize;
+using bench::Summary;
 
 using Clock = std::chrono::steady_clock;
 
@@ -46,19 +52,6 @@ struct Run {
     double peakRssMb = 0;
     double cpuMs = 0;  // user and system time of the whole run: steadier than startupMs on a busy machine
 };
-
-[[noreturn]] void Die(const std::string& message) {
-    std::fprintf(stderr, "startup_bench: %s\n", message.c_str());
-    std::exit(2);
-}
-
-xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
-    auto cookie = xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name);
-    std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
-        xcb_intern_atom_reply(connection, cookie, nullptr), &std::free);
-    if (!reply) Die(std::string("no atom ") + name);
-    return reply->atom;
-}
 
 double CpuMs(const rusage& usage) {
     const auto ms = [](const timeval& t) { return static_cast<double>(t.tv_sec) * 1e3 + t.tv_usec / 1e3; };
@@ -71,17 +64,9 @@ public:
         connection_ = xcb_connect(nullptr, nullptr);
         if (xcb_connection_has_error(connection_)) Die("cannot open the X display");
         root_ = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
-        const xcb_query_extension_reply_t* damage = xcb_get_extension_data(connection_, &xcb_damage_id);
-        if (!damage || !damage->present) Die("the X server has no DAMAGE extension");
-        damageEvent_ = damage->first_event + XCB_DAMAGE_NOTIFY;
-        std::free(xcb_damage_query_version_reply(
-            connection_,
-            xcb_damage_query_version(connection_, XCB_DAMAGE_MAJOR_VERSION, XCB_DAMAGE_MINOR_VERSION),
-            nullptr));
+        damageEvent_ = bench::DamageNotifyEvent(connection_);
         const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
         xcb_change_window_attributes(connection_, root_, XCB_CW_EVENT_MASK, &mask);
-        protocols_ = Atom(connection_, "WM_PROTOCOLS");
-        deleteWindow_ = Atom(connection_, "WM_DELETE_WINDOW");
         xcb_flush(connection_);
     }
     ~Display() { xcb_disconnect(connection_); }
@@ -125,16 +110,7 @@ public:
             }
         }
 
-        xcb_client_message_event_t close{};
-        close.response_type = XCB_CLIENT_MESSAGE;
-        close.format = 32;
-        close.window = window;
-        close.type = protocols_;
-        close.data.data32[0] = deleteWindow_;
-        close.data.data32[1] = XCB_CURRENT_TIME;
-        xcb_send_event(connection_, 0, window, XCB_EVENT_MASK_NO_EVENT,
-                       reinterpret_cast<const char*>(&close));
-        xcb_flush(connection_);
+        bench::AskToClose(connection_, window);
 
         int status = 0;
         rusage usage{};
@@ -152,8 +128,6 @@ private:
     xcb_connection_t* connection_ = nullptr;
     xcb_window_t root_ = XCB_NONE;
     uint8_t damageEvent_ = 0;
-    xcb_atom_t protocols_ = XCB_NONE;
-    xcb_atom_t deleteWindow_ = XCB_NONE;
 };
 
 // Starts programs as Wayland clients and reads their protocol log.
@@ -223,17 +197,6 @@ public:
                 static_cast<double>(usage.ru_maxrss) / 1024.0, CpuMs(usage)};
     }
 };
-
-struct Summary {
-    double median, min, max;
-};
-
-Summary Summarize(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    const double median = n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-    return {median, values.front(), values.back()};
-}
 
 void Print(const char* what, const std::string& name, const char* unit, const Summary& s) {
     std::printf("%-9s %-14s median %8.2f %s   min %8.2f   max %8.2f\n", what, name.c_str(), s.median, unit,
