@@ -1,7 +1,9 @@
 # SPDX-FileCopyrightText: 2026 The pole-figury developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 """What the desktop tests share: reporting checks, waiting for the
-accessible tree, and finding controls by role and accessible name."""
+accessible tree, finding controls by role and accessible name, using them
+through their Action and EditableText interfaces, and the end of the
+program."""
 import subprocess
 import sys
 import time
@@ -52,6 +54,32 @@ def showing(accessible):
 
 def text_of(accessible):
     return accessible.queryText().getText(0, -1)
+
+
+def press(accessible):
+    """Presses a button, an option or a menu entry by its own action."""
+    action = accessible.queryAction()
+    names = [action.getName(i) for i in range(action.nActions)]
+    for wanted in ("press", "click", "toggle", "Press", "Toggle"):
+        if wanted in names:
+            action.doAction(names.index(wanted))
+            return
+    action.doAction(0)
+
+
+def set_text(accessible, value):
+    accessible.queryEditableText().setTextContents(value)
+
+
+def check_ended_by(process, what):
+    """Waits for the program to end after what was done, and checks that it
+    ended as a program ends of its own accord: with exit code 0."""
+    try:
+        code = process.wait(timeout=TIMEOUT)
+    except subprocess.TimeoutExpired:
+        process.kill()
+        fail(f"{what} did not end the program")
+    check(code == 0, f"{what} ends the program with exit code 0 (got {code})")
 
 
 def text_width(text, font, points):

@@ -14,20 +14,7 @@ import sys
 
 import pyatspi
 
-from atspi_check import TIMEOUT, check, find, find_application, showing, text_of, wait_for
-
-
-def press(accessible):
-    action = accessible.queryAction()
-    for i in range(action.nActions):
-        if action.getName(i) in ("press", "click", "toggle", "Press", "Toggle"):
-            action.doAction(i)
-            return
-    action.doAction(0)
-
-
-def set_text(accessible, value):
-    accessible.queryEditableText().setTextContents(value)
+from atspi_check import check, check_ended_by, find, find_application, press, set_text, showing, text_of, wait_for
 
 
 def main():
@@ -89,8 +76,7 @@ def main():
         exit_entry = pyatspi.findDescendant(frame, lambda a: a.name == "Wyjscie" and
                                             a.getRole() == pyatspi.ROLE_MENU_ITEM)
         press(exit_entry)
-        code = process.wait(timeout=TIMEOUT)
-        check(code == 0, f"Wyjscie ends the program with exit code 0 (got {code})")
+        check_ended_by(process, "Wyjscie")
     finally:
         if process.poll() is None:
             process.kill()

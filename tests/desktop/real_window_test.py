@@ -21,7 +21,7 @@ import time
 
 import pyatspi
 
-from atspi_check import TIMEOUT, check, fail, find, find_application, showing, text_of, text_width, wait_for
+from atspi_check import check, check_ended_by, find, find_application, showing, text_of, text_width, wait_for
 
 PROGRAM = sys.argv[1]
 SHOTS = sys.argv[2]
@@ -183,12 +183,7 @@ class Session:
 
     def quit_by_menu(self):
         self.choose_menu_entry("Wyjscie")
-        try:
-            code = self.process.wait(timeout=TIMEOUT)
-        except subprocess.TimeoutExpired:
-            self.process.kill()
-            fail("Wyjscie did not end the program")
-        check(code == 0, f"Wyjscie ends the program with exit code 0 (got {code})")
+        check_ended_by(self.process, "Wyjscie")
 
     def kill(self):
         if self.process.poll() is None:

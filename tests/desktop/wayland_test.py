@@ -22,7 +22,8 @@ import time
 
 import pyatspi
 
-from atspi_check import TIMEOUT, check, fail, find, find_application, showing, text_of, text_width, wait_for
+from atspi_check import (TIMEOUT, check, check_ended_by, fail, find, find_application, press, set_text, showing,
+                         text_of, text_width, wait_for)
 
 PROGRAM = sys.argv[1]
 SHOTS = sys.argv[2]
@@ -102,20 +103,6 @@ def photograph(name):
     print(f"screenshot: {path}")
 
 
-def press(accessible):
-    action = accessible.queryAction()
-    names = [action.getName(i) for i in range(action.nActions)]
-    for wanted in ("press", "click", "toggle", "Press", "Toggle"):
-        if wanted in names:
-            action.doAction(names.index(wanted))
-            return
-    action.doAction(0)
-
-
-def set_text(accessible, value):
-    accessible.queryEditableText().setTextContents(value)
-
-
 class Session:
     """One start of the program on weston, in a given locale and Qt scale."""
 
@@ -158,12 +145,7 @@ class Session:
 
     def quit_by_menu(self):
         press(self.menu_entry("Wyjscie"))
-        try:
-            code = self.process.wait(timeout=TIMEOUT)
-        except subprocess.TimeoutExpired:
-            self.process.kill()
-            fail("Wyjscie did not end the program")
-        check(code == 0, f"Wyjscie ends the program with exit code 0 (got {code})")
+        check_ended_by(self.process, "Wyjscie")
 
     def close(self):
         if self.process.poll() is None:

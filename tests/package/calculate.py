@@ -16,8 +16,8 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "des
 
 import pyatspi  # noqa: E402
 
-from atspi_check import TIMEOUT, check, find, find_application, showing, text_of, wait_for  # noqa: E402
-from drive_form1 import press, set_text  # noqa: E402
+from atspi_check import (check, check_ended_by, find, find_application, press, set_text, showing,  # noqa: E402
+                         text_of, wait_for)
 
 
 def main():
@@ -47,8 +47,7 @@ def main():
         exit_entry = pyatspi.findDescendant(frame, lambda a: a.name == "Wyjscie" and
                                             a.getRole() == pyatspi.ROLE_MENU_ITEM)
         press(exit_entry)
-        code = process.wait(timeout=TIMEOUT)
-        check(code == 0, f"Wyjscie ends the program with exit code 0 (got {code})")
+        check_ended_by(process, "Wyjscie")
     finally:
         if process.poll() is None:
             process.kill()
