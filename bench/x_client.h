@@ -49,6 +49,18 @@ inline void RequireExtension(xcb_connection_t* connection, xcb_extension_t* exte
     if (!reply || !reply->present) Die(std::string("the X server has no ") + name + " extension");
 }
 
+// Opens the display that DISPLAY names and asks to hear of the windows
+// created, mapped and unmapped under its root, which is how a benchmark sees
+// a program's window come and go.
+inline xcb_connection_t* ConnectWatchingRoot(xcb_window_t* root) {
+    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(connection)) Die("cannot open the X display");
+    *root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    xcb_change_window_attributes(connection, *root, XCB_CW_EVENT_MASK, &mask);
+    return connection;
+}
+
 // Sets DAMAGE up on the connection and gives the type of its notify event.
 inline uint8_t DamageNotifyEvent(xcb_connection_t* connection) {
     RequireExtension(connection, &xcb_damage_id, "DAMAGE");

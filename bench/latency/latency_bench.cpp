@@ -100,14 +100,10 @@ struct Window {
 class Display {
 public:
     Display() {
-        connection_ = xcb_connect(nullptr, nullptr);
-        if (xcb_connection_has_error(connection_)) Die("cannot open the X display");
-        root_ = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
+        connection_ = bench::ConnectWatchingRoot(&root_);
         damageEvent_ = bench::DamageNotifyEvent(connection_);
         bench::RequireExtension(connection_, &xcb_test_id, "XTEST");
         keyboard_.emplace(connection_);
-        const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
-        xcb_change_window_attributes(connection_, root_, XCB_CW_EVENT_MASK, &mask);
         xcb_flush(connection_);
     }
     ~Display() { xcb_disconnect(connection_); }
