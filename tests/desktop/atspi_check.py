@@ -71,6 +71,31 @@ def set_text(accessible, value):
     accessible.queryEditableText().setTextContents(value)
 
 
+def menu_entry(frame, caption):
+    return pyatspi.findDescendant(frame, lambda a: a.getRole() == pyatspi.ROLE_MENU_ITEM and a.name == caption)
+
+
+class Form1Controls:
+    """Form1 of a running program and its controls, found on the
+    accessibility bus by role and accessible name: the boxes by their
+    labels, the two options, "Oblicz" and the menu bar."""
+
+    BOXES = ("Bok a", "Bok b", "Promien", "POLE")
+
+    def __init__(self, process):
+        self.app = wait_for("the program on the accessibility bus", lambda: find_application(process.pid))
+        self.frame = wait_for("the window Form1", lambda: find(self.app, pyatspi.ROLE_FRAME, "Form1"))
+        self.box = {name: wait_for(f"box {name}", lambda n=name: find(self.frame, pyatspi.ROLE_TEXT, n))
+                    for name in self.BOXES}
+        self.rectangle = find(self.frame, pyatspi.ROLE_RADIO_BUTTON, "prostok\u0105t")
+        self.circle = find(self.frame, pyatspi.ROLE_RADIO_BUTTON, "ko\u0142o")
+        self.oblicz = find(self.frame, pyatspi.ROLE_PUSH_BUTTON, "Oblicz")
+        self.menu_bar = pyatspi.findDescendant(self.frame, lambda a: a.getRole() == pyatspi.ROLE_MENU_BAR)
+
+    def menu_entry(self, caption):
+        return menu_entry(self.frame, caption)
+
+
 def check_ended_by(process, what):
     """Waits for the program to end after what was done, and checks that it
     ended as a program ends of its own accord: with exit code 0."""

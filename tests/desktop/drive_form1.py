@@ -14,7 +14,8 @@ import sys
 
 import pyatspi
 
-from atspi_check import check, check_ended_by, find, find_application, press, set_text, showing, text_of, wait_for
+from atspi_check import (check, check_ended_by, find, find_application, menu_entry, press, set_text, showing, text_of,
+                         wait_for)
 
 
 def main():
@@ -56,9 +57,7 @@ def main():
         press(oblicz)
         wait_for("the area 12.56", lambda: text_of(boxes["POLE"]) == "12.56")
         check(True, "Oblicz gives 12.56 for radius 2")
-        menu_rectangle = pyatspi.findDescendant(frame, lambda a: a.name == "prostokat" and
-                                                a.getRole() == pyatspi.ROLE_MENU_ITEM)
-        press(menu_rectangle)
+        press(menu_entry(frame, "prostokat"))
         wait_for("the rectangle layout", lambda: rectangle.getState().contains(pyatspi.STATE_CHECKED))
         check(text_of(boxes["POLE"]) == "", "choosing prostokat empties the area")
         press(oblicz)
@@ -73,9 +72,7 @@ def main():
                 check(runs == {(0, len(value))},
                       f"{name} holding {value}: the attribute run at offset {offset} spans it all ({runs})")
 
-        exit_entry = pyatspi.findDescendant(frame, lambda a: a.name == "Wyjscie" and
-                                            a.getRole() == pyatspi.ROLE_MENU_ITEM)
-        press(exit_entry)
+        press(menu_entry(frame, "Wyjscie"))
         check_ended_by(process, "Wyjscie")
     finally:
         if process.poll() is None:

@@ -21,7 +21,7 @@ import time
 
 import pyatspi
 
-from atspi_check import check, check_ended_by, find, find_application, showing, text_of, text_width, wait_for
+from atspi_check import Form1Controls, check, check_ended_by, find, showing, text_of, text_width, wait_for
 
 PROGRAM = sys.argv[1]
 SHOTS = sys.argv[2]
@@ -115,7 +115,7 @@ def windows_named(title):
     return found.stdout.split()
 
 
-class Session:
+class Session(Form1Controls):
     """One start of the program, in a given locale and scale, with any further environment."""
 
     def __init__(self, locale="C.UTF-8", scale=1, **environment):
@@ -127,14 +127,7 @@ class Session:
         env.update(environment)
         self.process = subprocess.Popen([PROGRAM], env=env)
         self.window = wait_for("the window Form1", lambda: windows_named("Form1"))[0]
-        self.app = wait_for("the program on the accessibility bus", lambda: find_application(self.process.pid))
-        self.frame = wait_for("the frame Form1", lambda: find(self.app, pyatspi.ROLE_FRAME, "Form1"))
-        self.box = {name: wait_for(f"box {name}", lambda n=name: find(self.frame, pyatspi.ROLE_TEXT, n))
-                    for name in ("Bok a", "Bok b", "Promien", "POLE")}
-        self.rectangle = find(self.frame, pyatspi.ROLE_RADIO_BUTTON, "prostok\u0105t")
-        self.circle = find(self.frame, pyatspi.ROLE_RADIO_BUTTON, "ko\u0142o")
-        self.oblicz = find(self.frame, pyatspi.ROLE_PUSH_BUTTON, "Oblicz")
-        self.menu_bar = pyatspi.findDescendant(self.frame, lambda a: a.getRole() == pyatspi.ROLE_MENU_BAR)
+        super().__init__(self.process)
         time.sleep(0.3)  # let the first frame be drawn before any input
 
     # Places on the screen, in the X server's pixels.
@@ -164,7 +157,7 @@ class Session:
     def choose_menu_entry(self, caption):
         self.click(pyatspi.findDescendant(self.menu_bar, lambda a: a.name == "Plik"))
         entry = wait_for(f"menu entry {caption}", lambda: (lambda e: e if e and showing(e) else None)(
-            pyatspi.findDescendant(self.frame, lambda a: a.getRole() == pyatspi.ROLE_MENU_ITEM and a.name == caption)))
+            self.menu_entry(caption)))
         time.sleep(0.2)
         self.click(entry)
 

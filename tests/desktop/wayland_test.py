@@ -22,8 +22,8 @@ import time
 
 import pyatspi
 
-from atspi_check import (TIMEOUT, check, check_ended_by, fail, find, find_application, press, set_text, showing,
-                         text_of, text_width, wait_for)
+from atspi_check import (TIMEOUT, Form1Controls, check, check_ended_by, fail, find, press, set_text, showing, text_of,
+                         text_width, wait_for)
 
 PROGRAM = sys.argv[1]
 SHOTS = sys.argv[2]
@@ -103,7 +103,7 @@ def photograph(name):
     print(f"screenshot: {path}")
 
 
-class Session:
+class Session(Form1Controls):
     """One start of the program on weston, in a given locale and Qt scale."""
 
     def __init__(self, locale="C.UTF-8", qt_scale=1):
@@ -116,14 +116,7 @@ class Session:
         if qt_scale != 1:
             env["QT_SCALE_FACTOR"] = str(qt_scale)
         self.process = subprocess.Popen([PROGRAM], env=env, stderr=self.log_file)
-        self.app = wait_for("the program on the accessibility bus", lambda: find_application(self.process.pid))
-        self.frame = wait_for("the frame Form1", lambda: find(self.app, pyatspi.ROLE_FRAME, "Form1"))
-        self.box = {name: wait_for(f"box {name}", lambda n=name: find(self.frame, pyatspi.ROLE_TEXT, n))
-                    for name in ("Bok a", "Bok b", "Promien", "POLE")}
-        self.rectangle = find(self.frame, pyatspi.ROLE_RADIO_BUTTON, "prostok\u0105t")
-        self.circle = find(self.frame, pyatspi.ROLE_RADIO_BUTTON, "ko\u0142o")
-        self.oblicz = find(self.frame, pyatspi.ROLE_PUSH_BUTTON, "Oblicz")
-        self.menu_bar = pyatspi.findDescendant(self.frame, lambda a: a.getRole() == pyatspi.ROLE_MENU_BAR)
+        super().__init__(self.process)
         self.window = wait_for("the first buffer of Form1", lambda: self.log.titled("Form1"))[0]
         time.sleep(0.3)  # let the compositor show the first frame
 
@@ -138,10 +131,6 @@ class Session:
     def logical_size(self, accessible):
         e = accessible.queryComponent().getExtents(pyatspi.WINDOW_COORDS)
         return e.width, e.height
-
-    def menu_entry(self, caption):
-        return pyatspi.findDescendant(self.frame, lambda a: a.getRole() == pyatspi.ROLE_MENU_ITEM and
-                                      a.name == caption)
 
     def quit_by_menu(self):
         press(self.menu_entry("Wyjscie"))
