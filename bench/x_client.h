@@ -3,8 +3,8 @@
 // What the benchmarks that drive a window from outside, through the X
 // server, share: ending with a message, owning xcb replies, atoms, the
 // DAMAGE extension, keys by keysym, asking a window to close as a window
-// manager does, the places in the layout table, and a median with its
-// spread.
+// manager does, where a window lies, the places in the layout table and
+// where to click them, and a median with its spread.
 #pragma once
 
 #include <errno.h>
@@ -117,6 +117,41 @@ inline const window::ControlRow& Control(std::string_view name) {
     for (const window::ControlRow& row : window::kControls)
         if (row.name == name) return row;
     Die("no control " + std::string(name) + " in the layout table");
+}
+
+struct Point {
+    int x, y;
+};
+
+// Where a window lies on the root window, and its size.
+struct Placement {
+    int x, y, width, height;
+};
+
+inline Placement Locate(xcb_connection_t* connection, xcb_window_t window, xcb_window_t root) {
+    auto geometry = Own(xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr));
+    auto origin = Own(xcb_translate_coordinates_reply(
+        connection, xcb_translate_coordinates(connection, window, root, 0, 0), nullptr));
+    if (!geometry || !origin) Die("cannot locate the window");
+    return {origin->dst_x, origin->dst_y, geometry->width, geometry->height};
+}
+
+// Where a user clicks a control of the layout table, from the top left corner
+// of the table's area, with `toPixels` turning twips into pixels: its centre,
+// or for an option button its indicator at the left edge (a click in the
+// middle of a wide option button misses).
+template <typename ToPixels>
+Point ClickPoint(std::string_view name, ToPixels toPixels) {
+    const window::ControlRow& row = Control(name);
+    int left = row.left;
+    int top = row.top;
+    if (!row.container.empty()) {
+        left += Control(row.container).left;
+        top += Control(row.container).top;
+    }
+    if (row.kind == window::ControlKind::OptionButton)
+        return {toPixels(left) + 6, toPixels(top + row.height / 2)};
+    return {toPixels(left + row.width / 2), toPixels(top + row.height / 2)};
 }
 
 struct Summary {

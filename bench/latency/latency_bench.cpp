@@ -44,20 +44,17 @@ namespace {
 
 using bench::Control;
 using bench::Die;
+using bench::Point;
 using bench::Summarize;
 using bench::Summary;
 
 using Clock = std::chrono::steady_clock;
-using Event = std::unique_ptr<xcb_generic_event_t, decltype(&std::free)>;
+using Event = bench::Reply<xcb_generic_event_t>;
 
 constexpr int kQuietMs = 40;       // no frame for this long: the window is idle
 constexpr int kTimeoutMs = 10000;  // no answer at all: something is wrong
 
 int Pixels(int twips) { return twips / window::kTwipsPerPixel; }  // at the reference font
-
-struct Point {
-    int x, y;
-};
 
 struct Rect {
     int x, y, width, height;
@@ -87,13 +84,10 @@ struct Window {
     xcb_window_t id = XCB_NONE;
     int x = 0, y = 0, width = 0, height = 0;  // on the root window
 
-    // Where to click on a control: its centre, or for an option button its
-    // indicator at the left edge (a click on the middle of a wide button
-    // misses).
+    // Where a user clicks a control, on the root window.
     Point PointOf(std::string_view name, int clientTop) const {
-        const Rect rect = RectOf(name, clientTop);
-        const bool option = Control(name).kind == window::ControlKind::OptionButton;
-        return {x + rect.x + (option ? 6 : rect.width / 2), y + rect.y + rect.height / 2};
+        const Point at = bench::ClickPoint(name, Pixels);
+        return {x + at.x, y + clientTop + at.y};
     }
 };
 
@@ -226,29 +220,22 @@ private:
     }
 
     void Locate(Window& window) {
-        std::unique_ptr<xcb_get_geometry_reply_t, decltype(&std::free)> geometry(
-            xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, window.id), nullptr),
-            &std::free);
-        std::unique_ptr<xcb_translate_coordinates_reply_t, decltype(&std::free)> origin(
-            xcb_translate_coordinates_reply(
-                connection_, xcb_translate_coordinates(connection_, window.id, root_, 0, 0), nullptr),
-            &std::free);
-        if (!geometry || !origin) Die("cannot locate the window");
-        window.x = origin->dst_x;
-        window.y = origin->dst_y;
-        window.width = geometry->width;
-        window.height = geometry->height;
+        const bench::Placement place = bench::Locate(connection_, window.id, root_);
+        window.x = place.x;
+        window.y = place.y;
+        window.width = place.width;
+        window.height = place.height;
     }
 
     // The next event, or none if none comes within `timeoutMs`.
     Event Wait(int timeoutMs) {
         const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
         for (;;) {
-            if (xcb_generic_event_t* event = xcb_poll_for_event(connection_)) return {event, &std::free};
+            if (xcb_generic_event_t* event = xcb_poll_for_event(connection_)) return bench::Own(event);
             if (xcb_connection_has_error(connection_)) Die("lost the X connection");
             const auto left =
                 std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
-            if (left <= 0) return {nullptr, &std::free};
+            if (left <= 0) return bench::Own<xcb_generic_event_t>(nullptr);
             pollfd descriptor{xcb_get_file_descriptor(connection_), POLLIN, 0};
             poll(&descriptor, 1, static_cast<int>(left));
         }

@@ -49,6 +49,7 @@ namespace {
 
 using bench::Die;
 using bench::Own;
+using bench::Point;
 using bench::Reply;
 
 using Clock = std::chrono::steady_clock;
@@ -56,10 +57,6 @@ constexpr auto kTimeout = std::chrono::seconds(10);
 
 // Keysyms used here.
 constexpr xcb_keysym_t kControl = 0xffe3, kReturn = 0xff0d, kEnd = 0xff57, kBackSpace = 0xff08;
-
-struct Point {
-    int x, y;
-};
 
 class Session {
 public:
@@ -115,7 +112,7 @@ public:
     // Replaces a box's text as a user does: click, erase, type. It erases
     // rather than selects, so that only Read takes the selection.
     void Type(std::string_view box, std::string_view old, std::string_view text) {
-        Click(Centre(box));
+        Click(PointOf(box));
         Key(kEnd);
         for (std::size_t i = 0; i < old.size(); ++i) Key(kBackSpace);
         for (char c : text) Key(static_cast<unsigned char>(c));
@@ -123,21 +120,13 @@ public:
 
     // ------------------------------------------------------------ the window
 
-    Point Centre(std::string_view name) const {
-        const window::ControlRow& row = bench::Control(name);
-        return {client_.x + ToPixels(row.left + row.width / 2),
-                client_.y + ToPixels(row.top + row.height / 2)};
+    // Where a user clicks a control, on the root window.
+    Point PointOf(std::string_view name) const {
+        const Point at = bench::ClickPoint(name, [this](int twips) { return ToPixels(twips); });
+        return {client_.x + at.x, client_.y + at.y};
     }
 
     int ToPixels(int twips) const { return twips * width_ / window::kClientWidthTwips; }
-
-    // An option button takes clicks on its indicator, at its left.
-    Point Indicator(std::string_view name) const {
-        const window::ControlRow& row = bench::Control(name);
-        const window::ControlRow& frame = bench::Control(row.container);
-        return {client_.x + ToPixels(frame.left + row.left) + 6,
-                client_.y + ToPixels(frame.top + row.top + row.height / 2)};
-    }
 
     // The text of a box as the selection gives it: take the selection, select
     // the box's text, wait for the program to take the selection back, ask
@@ -145,7 +134,7 @@ public:
     // box holds after every earlier click and key. Empty after a timeout.
     std::string Read(std::string_view box) {
         xcb_set_selection_owner(connection_, self_, primary_, XCB_CURRENT_TIME);
-        Click(Centre(box));
+        Click(PointOf(box));
         Key('a', true);
         selectionCleared_ = false;
         xcb_flush(connection_);
@@ -167,7 +156,7 @@ public:
     // Enter. False if no box came, or it did not go.
     bool AnswerRefusal() {
         mappedBox_ = XCB_NONE;
-        Click(Centre("Command1"));
+        Click(PointOf("Command1"));
         xcb_flush(connection_);
         if (!WaitFor([&] { return mappedBox_ != XCB_NONE; })) return false;
         const xcb_window_t box = mappedBox_;
@@ -225,17 +214,13 @@ private:
             _exit(127);
         }
         if (!WaitFor([&] { return form_.window != XCB_NONE; })) Die("the window Form1 did not appear");
-        auto geometry =
-            Own(xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, form_.window), nullptr));
-        auto place = Own(xcb_translate_coordinates_reply(
-            connection_, xcb_translate_coordinates(connection_, form_.window, root_, 0, 0), nullptr));
-        if (!geometry || !place) Die("cannot read the window's place");
-        form_.x = place->dst_x;
-        form_.y = place->dst_y;
+        const bench::Placement place = bench::Locate(connection_, form_.window, root_);
+        form_.x = place.x;
+        form_.y = place.y;
         // The window is the menu bar over the client area of the table.
         // The window follows the user's text size: its width gives the scale.
-        width_ = geometry->width;
-        menuBarHeight_ = geometry->height - ToPixels(window::kClientHeightTwips);
+        width_ = place.width;
+        menuBarHeight_ = place.height - ToPixels(window::kClientHeightTwips);
         client_ = {form_.x, form_.y + menuBarHeight_};
         // Let the first frame be drawn before any input.
         const auto settle = Clock::now() + std::chrono::milliseconds(500);
@@ -332,7 +317,7 @@ public:
             sideA_ = a;
             sideB_ = b;
         }
-        s_.Click(s_.Centre("Command1"));
+        s_.Click(s_.PointOf("Command1"));
         const area::CalculationResult expected = area::Calculate(
             {sideA_, sideB_, radius_, circle_ ? area::Shape::Circle : area::Shape::Rectangle}, {".", ","});
         const std::string shown = s_.Read("Text4");
@@ -365,7 +350,7 @@ public:
         ++switches_;
         circle_ = !circle_;
         if (switches_ % 2) {
-            s_.Click(s_.Indicator(circle_ ? "Option2" : "Option1"));
+            s_.Click(s_.PointOf(circle_ ? "Option2" : "Option1"));
         } else if (!s_.ChooseMenuEntry(circle_ ? 1 : 0)) {
             ++wrong_;
             std::fprintf(stderr, "wrong: the menu did not open or close\n");

@@ -83,8 +83,7 @@ public:
         xcb_window_t window = XCB_NONE;
         Clock::time_point firstFrame;
         while (window == XCB_NONE) {
-            std::unique_ptr<xcb_generic_event_t, decltype(&std::free)> event(xcb_wait_for_event(connection_),
-                                                                             &std::free);
+            auto event = bench::Own(xcb_wait_for_event(connection_));
             if (!event) Die("lost the X connection");
             const uint8_t type = event->response_type & 0x7f;
             if (type == XCB_CREATE_NOTIFY) {
@@ -113,8 +112,7 @@ public:
         if (wait4(pid, &status, 0, &usage) != pid) Die("wait4 failed");
         if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) Die(program + " did not end with exit code 0");
         // Drain what the closed window left behind.
-        while (std::unique_ptr<xcb_generic_event_t, decltype(&std::free)> e{xcb_poll_for_event(connection_),
-                                                                            &std::free}) {
+        while (bench::Own(xcb_poll_for_event(connection_))) {
         }
         return {std::chrono::duration<double, std::milli>(firstFrame - start).count(),
                 static_cast<double>(usage.ru_maxrss) / 1024.0, CpuMs(usage)};
