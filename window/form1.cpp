@@ -18,6 +18,7 @@
 #include <QRadioButton>
 #include <QSpacerItem>
 #include <QStatusBar>
+
 #include <limits>
 #include <string_view>
 
