@@ -19,9 +19,16 @@
 #include <QTest>
 #include <QTimer>
 
+#include <string_view>
+
 #include "window/form1.h"
 
 namespace form1_testing {
+
+// A name or caption of the layout table, which holds UTF-8.
+inline QString ToQString(std::string_view utf8) {
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
 
 template <typename T>
 T* Control(const QWidget& form, const char* name) {

@@ -93,9 +93,9 @@ private slots:
         QTest::addColumn<QRect>("geometry");
         for (const window::ControlRow& row : window::kControls) {
             if (row.kind == window::ControlKind::StatusBar) continue;
-            const QString name = QString::fromUtf8(row.name.data(), row.name.size());
+            const QString name = ToQString(row.name);
             QTest::newRow(qPrintable(name))
-                << name << QString::fromUtf8(row.caption.data(), row.caption.size())
+                << name << ToQString(row.caption)
                 << QRect(row.left / 15, row.top / 15, row.width / 15, row.height / 15);
         }
     }
@@ -539,7 +539,7 @@ private slots:
     void resizingMovesOnlyTheStatusBar() {
         QHash<QString, QRect> before;
         for (const window::ControlRow& row : window::kControls) {
-            const QString name = QString::fromUtf8(row.name.data(), row.name.size());
+            const QString name = ToQString(row.name);
             before[name] = form->findChild<QWidget*>(name)->geometry();
         }
         form->resize(800, 500);

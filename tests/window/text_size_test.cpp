@@ -20,8 +20,6 @@ using namespace form1_testing;
 
 namespace {
 
-QString ToQString(std::string_view utf8) { return QString::fromUtf8(utf8.data(), utf8.size()); }
-
 // Where the style draws a control's caption.
 QRect CaptionRoom(QWidget* control, const QString& caption) {
     QStyle* style = control->style();
