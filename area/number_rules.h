@@ -14,7 +14,7 @@
 
 namespace area {
 
-struct NumericConventions {        // the user's numeric conventions, UTF-8
+struct NumericConventions {  // the user's numeric conventions, UTF-8
     std::string decimalMark = ".";
     std::string groupMark = ",";
 };

@@ -24,9 +24,9 @@ const area::NumericConventions kEnglish{".", ","};
 const area::NumericConventions kPolish{",", "\u00A0"};
 
 struct Entry {
-    std::string text;                      // as typed
+    std::string text;  // as typed
     const area::NumericConventions* conventions;
-    std::string clean;                     // what std::from_chars reads
+    std::string clean;  // what std::from_chars reads
     double value;
 };
 
@@ -156,7 +156,9 @@ void LongTextSizes(benchmark::internal::Benchmark* benchmark) {
 
 BENCHMARK(LeadingNumberValue_Long)->Apply(LongTextSizes)->Unit(benchmark::kMicrosecond);
 BENCHMARK(IsNumberText_Long)->Apply(LongTextSizes)->Unit(benchmark::kMicrosecond);
-BENCHMARK(FromChars_Long)->ArgsProduct({{kDigits}, {1 << 10, 100 << 10, 10 << 20}})->Unit(benchmark::kMicrosecond);
+BENCHMARK(FromChars_Long)
+    ->ArgsProduct({{kDigits}, {1 << 10, 100 << 10, 10 << 20}})
+    ->Unit(benchmark::kMicrosecond);
 
 // A press of "Oblicz" with three boxes of 10 MB each.
 void Calculate_ThreeBoxesOf10MB(benchmark::State& state) {

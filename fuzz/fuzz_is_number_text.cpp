@@ -62,7 +62,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (accepted) {
         const double value = area::LeadingNumberValue(text, conventions);
         const double read = AcceptedValue(text, conventions);
-        if (!std::isfinite(value) || std::bit_cast<std::uint64_t>(value) != std::bit_cast<std::uint64_t>(read)) {
+        if (!std::isfinite(value) ||
+            std::bit_cast<std::uint64_t>(value) != std::bit_cast<std::uint64_t>(read)) {
             std::fprintf(stderr, "accepted text reads %.17g, the test read %.17g\n", value, read);
             std::abort();
         }

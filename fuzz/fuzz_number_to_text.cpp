@@ -27,7 +27,8 @@ namespace {
 
 bool HasAtMost15Digits(double value) {
     char buffer[64];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 14).ptr;
+    const auto end =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 14).ptr;
     double back = 0.0;
     std::from_chars(buffer, end, back);
     return back == value;
@@ -75,11 +76,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const long double magnitude = std::fabs(static_cast<long double>(value));
         const int exponent = static_cast<int>(std::floor(std::log10(magnitude)));
         const long double halfUnit = 0.5L * std::pow(10.0L, exponent - 14);
-        const long double ulp = std::max<long double>(magnitude * 0x1p-52L,
-                                                      std::numeric_limits<double>::denorm_min());
+        const long double ulp =
+            std::max<long double>(magnitude * 0x1p-52L, std::numeric_limits<double>::denorm_min());
         if (std::fabs(static_cast<long double>(back) - value) > halfUnit * (1 + 1e-9L) + ulp)
             Fail("read back too far from the value", value, text);
     }
-    if (HasAtMost15Digits(value) && back != value) Fail("15-digit value does not read back exactly", value, text);
+    if (HasAtMost15Digits(value) && back != value)
+        Fail("15-digit value does not read back exactly", value, text);
     return 0;
 }

@@ -19,6 +19,8 @@ namespace oracle {
 
 // The conventions a fuzzer runs in, picked by one byte of its input.
 inline area::NumericConventions PickConventions(std::uint8_t selector) {
+    // A table, one row a line: kept as written.
+    // clang-format off
     switch (selector % 5) {
     case 0: return {".", ","};               // C, English
     case 1: return {",", "\u00A0"};          // Polish
@@ -26,6 +28,7 @@ inline area::NumericConventions PickConventions(std::uint8_t selector) {
     case 3: return {",", "\u202F"};          // French
     default: return {".", "\u2019"};         // Swiss German
     }
+    // clang-format on
 }
 
 // What people type for a group mark they cannot type.
@@ -42,11 +45,21 @@ inline bool ValidUtf8(std::string_view text) {
         const auto lead = static_cast<unsigned char>(text[i]);
         std::size_t length = 0;
         std::uint32_t code = 0;
-        if (lead < 0x80) { ++i; continue; }
-        if ((lead & 0xE0) == 0xC0) { length = 2; code = lead & 0x1F; }
-        else if ((lead & 0xF0) == 0xE0) { length = 3; code = lead & 0x0F; }
-        else if ((lead & 0xF8) == 0xF0) { length = 4; code = lead & 0x07; }
-        else return false;
+        if (lead < 0x80) {
+            ++i;
+            continue;
+        }
+        if ((lead & 0xE0) == 0xC0) {
+            length = 2;
+            code = lead & 0x1F;
+        } else if ((lead & 0xF0) == 0xE0) {
+            length = 3;
+            code = lead & 0x0F;
+        } else if ((lead & 0xF8) == 0xF0) {
+            length = 4;
+            code = lead & 0x07;
+        } else
+            return false;
         if (i + length > text.size()) return false;
         for (std::size_t k = 1; k < length; ++k) {
             const auto next = static_cast<unsigned char>(text[i + k]);
@@ -148,8 +161,8 @@ inline std::regex NumberGrammar(const area::NumericConventions& conventions) {
     const std::string typed = TypedStandIn(conventions.groupMark);
     if (!typed.empty()) group += "|" + RegexEscape(typed);
     group += ")";
-    const std::string pattern = " *[+-]?(?:[0-9]+(?:" + group + "[0-9]{3})*(?:" + decimal + "[0-9]*)?|" + decimal +
-                                "[0-9]+)(?:[eE][+-]?[0-9]+)? *";
+    const std::string pattern = " *[+-]?(?:[0-9]+(?:" + group + "[0-9]{3})*(?:" + decimal + "[0-9]*)?|" +
+                                decimal + "[0-9]+)(?:[eE][+-]?[0-9]+)? *";
     return std::regex(pattern, std::regex::ECMAScript | std::regex::optimize);
 }
 

@@ -19,7 +19,7 @@ inline constexpr int kReferenceFontPointSize = 9;
 
 inline constexpr std::string_view kWindowCaption = "Form1";
 inline constexpr std::string_view kApplicationTitle = "Pole figury";
-inline constexpr int kClientWidthTwips = 7485;   // below the menu bar
+inline constexpr int kClientWidthTwips = 7485;  // below the menu bar
 inline constexpr int kClientHeightTwips = 4395;
 
 enum class ControlKind { StatusBar, TextBox, Label, Frame, OptionButton, CommandButton };
@@ -32,6 +32,7 @@ struct ControlRow {
     int left, top, width, height;
 };
 
+// A table, one row a line: kept as written.
 // clang-format off
 inline constexpr std::array<ControlRow, 14> kControls{{
     {"StatusBar1", ControlKind::StatusBar,     "",            "",       0,    4020, 7485, 375},
@@ -57,7 +58,10 @@ struct BuddyRow {
     std::string_view box;
 };
 inline constexpr std::array<BuddyRow, 4> kBuddies{{
-    {"Label1", "Text1"}, {"Label2", "Text2"}, {"Label3", "Text3"}, {"Label4", "Text4"},
+    {"Label1", "Text1"},
+    {"Label2", "Text2"},
+    {"Label3", "Text3"},
+    {"Label4", "Text4"},
 }};
 
 struct MenuRow {

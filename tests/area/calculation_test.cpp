@@ -31,7 +31,8 @@ class CalculationTest : public ::testing::TestWithParam<CalculationCase> {};
 
 TEST_P(CalculationTest, DecidesTheResult) {
     const CalculationCase& c = GetParam();
-    const CalculationResult result = Calculate({c.sideA, c.sideB, c.radius, c.shape}, ConventionsOf(c.locale));
+    const CalculationResult result =
+        Calculate({c.sideA, c.sideB, c.radius, c.shape}, ConventionsOf(c.locale));
     EXPECT_EQ(c.outcome, result.outcome) << c.why;
     EXPECT_EQ(c.areaText, result.areaText) << c.why;
 }
@@ -39,6 +40,8 @@ TEST_P(CalculationTest, DecidesTheResult) {
 constexpr Shape kRect = Shape::Rectangle;
 constexpr Shape kCircle = Shape::Circle;
 
+// A table, one row a line: kept as written.
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Table, CalculationTest, ::testing::Values(
     CalculationCase{"all boxes empty", Locale::English, kRect, "", "", "", Outcome::RejectEntries, ""},
     CalculationCase{"hidden radius box empty", Locale::English, kRect, "3", "4", "", Outcome::RejectEntries, ""},
@@ -72,6 +75,7 @@ INSTANTIATE_TEST_SUITE_P(Table, CalculationTest, ::testing::Values(
     CalculationCase{"no shape chosen", Locale::English, Shape::None, "3", "4", "2", Outcome::Nothing, ""},
     CalculationCase{"no shape chosen, bad entries", Locale::English, Shape::None, "x", "4", "2", Outcome::RejectEntries, ""}),
     testing::NameFromWhy());
+// clang-format on
 
 // The circle's factor is the double nearest 3.14, and the square comes first.
 TEST(CalculationConstant, CircleUsesSquareThenFactor) {

@@ -15,6 +15,8 @@ namespace area::testing {
 enum class Locale { English, Polish, German, French, SwissGerman };
 
 inline NumericConventions ConventionsOf(Locale locale) {
+    // A table, one row a line: kept as written.
+    // clang-format off
     switch (locale) {
     case Locale::English: return {".", ","};
     case Locale::Polish: return {",", "\u00A0"};         // no-break space
@@ -22,6 +24,7 @@ inline NumericConventions ConventionsOf(Locale locale) {
     case Locale::French: return {",", "\u202F"};         // narrow no-break space
     case Locale::SwissGerman: return {".", "\u2019"};    // right single quotation mark
     }
+    // clang-format on
     return {};
 }
 
@@ -36,7 +39,8 @@ struct NameFromWhy {
     std::string operator()(const ::testing::TestParamInfo<Case>& info) const {
         std::string name;
         for (const char* p = info.param.why; *p; ++p) {
-            const bool keep = (*p >= 'a' && *p <= 'z') || (*p >= 'A' && *p <= 'Z') || (*p >= '0' && *p <= '9');
+            const bool keep =
+                (*p >= 'a' && *p <= 'z') || (*p >= 'A' && *p <= 'Z') || (*p >= '0' && *p <= '9');
             name += keep ? *p : '_';
         }
         return name + "_" + std::to_string(info.index);

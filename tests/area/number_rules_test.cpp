@@ -24,8 +24,9 @@ constexpr double kInf = std::numeric_limits<double>::infinity();
 ::testing::AssertionResult SameDouble(double expected, double actual) {
     if (std::bit_cast<std::uint64_t>(expected) == std::bit_cast<std::uint64_t>(actual))
         return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "expected " << expected << " (signbit " << std::signbit(expected)
-                                         << "), got " << actual << " (signbit " << std::signbit(actual) << ")";
+    return ::testing::AssertionFailure()
+           << "expected " << expected << " (signbit " << std::signbit(expected) << "), got " << actual
+           << " (signbit " << std::signbit(actual) << ")";
 }
 
 // ---------------------------------------------------------------- LeadingNumberValue
@@ -46,6 +47,8 @@ TEST_P(LeadingNumberValueTest, ReadsTheLeadingNumber) {
         << c.why << " [" << c.locale << "] \"" << c.text << "\"";
 }
 
+// A table, one row a line: kept as written.
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Table, LeadingNumberValueTest, ::testing::Values(
     ValueCase{"plain integer", Locale::English, "3", 3.0},
     ValueCase{"empty text", Locale::English, "", 0.0},
@@ -116,6 +119,7 @@ INSTANTIATE_TEST_SUITE_P(Table, LeadingNumberValueTest, ::testing::Values(
     ValueCase{"100,000 blanks between digits", Locale::English, "4" + std::string(100000, ' ') + "2", 42.0},
     ValueCase{"100,000 group marks", Locale::English, "1" + std::string(100000, ','), 1.0}),
     testing::NameFromWhy());
+// clang-format on
 
 // ---------------------------------------------------------------- IsNumberText
 
@@ -135,6 +139,8 @@ TEST_P(IsNumberTextTest, TellsWholeNumbers) {
         << c.why << " [" << c.locale << "] \"" << c.text << "\"";
 }
 
+// A table, one row a line: kept as written.
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Table, IsNumberTextTest, ::testing::Values(
     TestCase{"integer", Locale::English, "3", true},
     TestCase{"empty text", Locale::English, "", false},
@@ -190,6 +196,7 @@ INSTANTIATE_TEST_SUITE_P(Table, IsNumberTextTest, ::testing::Values(
     TestCase{"100,000 blanks around", Locale::English, std::string(100000, ' ') + "7" + std::string(100000, ' '), true},
     TestCase{"100,000 group marks", Locale::English, "1" + std::string(100000, ','), false}),
     testing::NameFromWhy());
+// clang-format on
 
 // ---------------------------------------------------------------- NumberToText
 
@@ -208,6 +215,8 @@ TEST_P(NumberToTextTest, WritesTheResult) {
     EXPECT_EQ(c.expected, NumberToText(c.value, ConventionsOf(c.locale))) << c.why << " [" << c.locale << "]";
 }
 
+// A table, one row a line: kept as written.
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Table, NumberToTextTest, ::testing::Values(
     TextCase{"integer without decimal mark", Locale::English, 12.0, "12"},
     TextCase{"fraction", Locale::English, 12.56, "12.56"},
@@ -230,6 +239,7 @@ INSTANTIATE_TEST_SUITE_P(Table, NumberToTextTest, ::testing::Values(
              "1.79769313486232E+308"},
     TextCase{"smallest subnormal", Locale::English, 4.9406564584124654e-324, "4.94065645841247E-324"}),
     testing::NameFromWhy());
+// clang-format on
 
 // A number written by the program and typed back reads as the same number.
 class RoundTripTest : public ::testing::TestWithParam<std::tuple<Locale, double>> {};
@@ -242,10 +252,13 @@ TEST_P(RoundTripTest, WrittenNumberReadsBack) {
     EXPECT_EQ(value, LeadingNumberValue(text, conventions)) << text;
 }
 
+// A table, one row a line: kept as written.
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Table, RoundTripTest, ::testing::Combine(
     ::testing::Values(Locale::English, Locale::Polish, Locale::German, Locale::French, Locale::SwissGerman),
     ::testing::Values(12.56, 3.14, 0.785, -12.0, 1e15, 1.23456789012345e17, 1e-5, 0.0314, 123456789.125,
                       1.7976931348623e308, 0.0)));
+// clang-format on
 
 }  // namespace
 }  // namespace area

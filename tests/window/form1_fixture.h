@@ -39,7 +39,9 @@ T* Control(const QWidget& form, const char* name) {
 
 inline QLineEdit* Box(const QWidget& form, const char* name) { return Control<QLineEdit>(form, name); }
 inline QLabel* Label(const QWidget& form, const char* name) { return Control<QLabel>(form, name); }
-inline QRadioButton* Option(const QWidget& form, const char* name) { return Control<QRadioButton>(form, name); }
+inline QRadioButton* Option(const QWidget& form, const char* name) {
+    return Control<QRadioButton>(form, name);
+}
 
 // A radio button wider than its text ignores a click at its centre: click
 // beside the indicator.

@@ -94,9 +94,12 @@ private slots:
         for (const window::ControlRow& row : window::kControls) {
             if (row.kind == window::ControlKind::StatusBar) continue;
             const QString name = ToQString(row.name);
+            // A table, one row a line: kept as written.
+            // clang-format off
             QTest::newRow(qPrintable(name))
                 << name << ToQString(row.caption)
                 << QRect(row.left / 15, row.top / 15, row.width / 15, row.height / 15);
+            // clang-format on
         }
     }
     void controlsStandWhereTheTableSays() {
@@ -152,10 +155,13 @@ private slots:
         QTest::addColumn<QString>("labelName");
         QTest::addColumn<QString>("boxName");
         QTest::addColumn<QString>("accessibleName");
+        // A table, one row a line: kept as written.
+        // clang-format off
         QTest::newRow("side a") << "Label1" << "Text1" << "Bok a";
         QTest::newRow("side b") << "Label2" << "Text2" << "Bok b";
         QTest::newRow("radius") << "Label3" << "Text3" << "Promien";
         QTest::newRow("area") << "Label4" << "Text4" << "POLE";
+        // clang-format on
     }
     void boxesAreNamedByTheirLabels() {
         QFETCH(QString, labelName);
@@ -175,11 +181,14 @@ private slots:
     // value goes unread.
     void boxValueIsOneRunOfAttributes_data() {
         QTest::addColumn<QString>("value");
+        // A table, one row a line: kept as written.
+        // clang-format off
         QTest::newRow("empty") << QString();
         QTest::newRow("one character") << "4";
         QTest::newRow("two characters") << "12";
         QTest::newRow("decimal comma") << "12,56";
         QTest::newRow("long paste") << QString(200'000, u'7');
+        // clang-format on
     }
     void boxValueIsOneRunOfAttributes() {
         QFETCH(QString, value);
@@ -208,8 +217,11 @@ private slots:
     void tabVisitsTheShownControlsInOrder_data() {
         QTest::addColumn<bool>("circle");
         QTest::addColumn<QStringList>("order");
+        // A table, one row a line: kept as written.
+        // clang-format off
         QTest::newRow("rectangle") << false << QStringList{"Text1", "Text2", "Option1", "Command1", "Text4", "Text1"};
         QTest::newRow("circle") << true << QStringList{"Text3", "Option2", "Command1", "Text4", "Text3"};
+        // clang-format on
     }
     void tabVisitsTheShownControlsInOrder() {
         QFETCH(bool, circle);
@@ -268,10 +280,13 @@ private slots:
     void eachWayOfChoosingGivesItsLayout_data() {
         QTest::addColumn<QString>("how");
         QTest::addColumn<bool>("circle");
+        // A table, one row a line: kept as written.
+        // clang-format off
         QTest::newRow("button koło") << "Option2" << true;
         QTest::newRow("menu kolo") << "mkol" << true;
         QTest::newRow("button prostokąt") << "Option1" << false;
         QTest::newRow("menu prostokat") << "mprost" << false;
+        // clang-format on
     }
     void eachWayOfChoosingGivesItsLayout() {
         QFETCH(QString, how);
@@ -281,8 +296,10 @@ private slots:
         fillEntries("3", "4", "2");
         box("Text4")->setText("99");
 
-        if (how.startsWith("Option")) ClickOption(option(qPrintable(how)));
-        else QVERIFY(ChooseMenuEntry(*form, qPrintable(how)));
+        if (how.startsWith("Option"))
+            ClickOption(option(qPrintable(how)));
+        else
+            QVERIFY(ChooseMenuEntry(*form, qPrintable(how)));
 
         QCOMPARE(option("Option2")->isChecked(), circle);
         QCOMPARE(option("Option1")->isChecked(), !circle);
@@ -300,16 +317,21 @@ private slots:
 
     void choosingTheChosenShapeAgainKeepsTheResult_data() {
         QTest::addColumn<QString>("how");
+        // A table, one row a line: kept as written.
+        // clang-format off
         QTest::newRow("button") << "Option1";
         QTest::newRow("menu") << "mprost";
+        // clang-format on
     }
     void choosingTheChosenShapeAgainKeepsTheResult() {
         QFETCH(QString, how);
         fillEntries("3", "4", "1");
         ClickButton(oblicz());
         QCOMPARE(box("Text4")->text(), QStringLiteral("12"));
-        if (how.startsWith("Option")) ClickOption(option(qPrintable(how)));
-        else QVERIFY(ChooseMenuEntry(*form, qPrintable(how)));
+        if (how.startsWith("Option"))
+            ClickOption(option(qPrintable(how)));
+        else
+            QVERIFY(ChooseMenuEntry(*form, qPrintable(how)));
         QVERIFY(option("Option1")->isChecked());
         QCOMPARE(box("Text4")->text(), QStringLiteral("12"));
     }
@@ -320,6 +342,8 @@ private slots:
         QTest::addColumn<QStringList>("entries");  // side a, side b, radius
         QTest::addColumn<QString>("action");
         QTest::addColumn<QStringList>("announced");
+        // A table, one row a line: kept as written.
+        // clang-format off
         QTest::newRow("rectangle") << QStringList{"3", "4", "2"} << "Oblicz" << QStringList{"POLE 12"};
         QTest::newRow("same area again") << QStringList{"3", "4", "2"} << "Oblicz Oblicz"
                                          << QStringList{"POLE 12", "POLE 12"};
@@ -329,6 +353,7 @@ private slots:
         QTest::newRow("circle") << QStringList{"3", "4", "2"} << "Option2 Oblicz" << QStringList{"POLE 12.56"};
         QTest::newRow("empty area stays empty") << QStringList{"3", "4", "2"} << "Option2 Option1"
                                                 << QStringList{};
+        // clang-format on
     }
     void theAreaIsAnnounced() {
         QFETCH(QStringList, entries);
@@ -400,6 +425,8 @@ private slots:
         QTest::addColumn<QString>("b");
         QTest::addColumn<QString>("r");
         QTest::addColumn<QString>("area");
+        // A table, one row a line: kept as written.
+        // clang-format off
         QTest::newRow("rectangle, hidden radius a number") << "C" << false << "3" << "4" << "7" << "12";
         QTest::newRow("circle, hidden sides numbers") << "C" << true << "1" << "1" << "2" << "12.56";
         QTest::newRow("circle in Polish") << "pl_PL" << true << "1" << "1" << "2" << "12,56";
@@ -410,6 +437,7 @@ private slots:
         QTest::newRow("10 to the 15th") << "C" << false << "10000000" << "100000000" << "0" << "1E+15";
         QTest::newRow("negative side") << "C" << false << "-3" << "4" << "0" << "-12";
         QTest::newRow("blanks and exponent") << "C" << false << " 1E3 " << "2" << "0" << "2000";
+        // clang-format on
     }
     void obliczShowsTheArea() {
         QFETCH(QString, locale);
@@ -435,6 +463,8 @@ private slots:
         QTest::addColumn<QString>("a");
         QTest::addColumn<QString>("b");
         QTest::addColumn<QString>("r");
+        // A table, one row a line: kept as written.
+        // clang-format off
         QTest::newRow("all empty at start-up") << "C" << false << "" << "" << "";
         QTest::newRow("hidden radius empty") << "C" << false << "3" << "4" << "";
         QTest::newRow("hidden side not a number") << "C" << true << "x" << "4" << "2";
@@ -442,6 +472,7 @@ private slots:
         QTest::newRow("comma fraction in English") << "C" << false << "1,5" << "2" << "1";
         QTest::newRow("period fraction in Polish") << "pl_PL" << false << "1.5" << "2" << "1";
         QTest::newRow("beyond the range of a double") << "C" << false << "1E400" << "2" << "1";
+        // clang-format on
     }
     void obliczRefusesEntriesThatAreNotNumbers() {
         QFETCH(QString, locale);
@@ -558,16 +589,21 @@ private slots:
     // closes, with no question asked.
     void endingTheProgram_data() {
         QTest::addColumn<bool>("byMenu");
+        // A table, one row a line: kept as written.
+        // clang-format off
         QTest::newRow("menu Wyjscie") << true;
         QTest::newRow("window frame") << false;
+        // clang-format on
     }
     void endingTheProgram() {
         QFETCH(bool, byMenu);
         fillEntries("3", "4", "1");
         bool chosen = false;
         QTimer::singleShot(0, form.get(), [&] {
-            if (byMenu) chosen = ChooseMenuEntry(*form, "mwyj");
-            else chosen = form->close();
+            if (byMenu)
+                chosen = ChooseMenuEntry(*form, "mwyj");
+            else
+                chosen = form->close();
         });
         QTimer::singleShot(5000, qApp, [] { QApplication::exit(99); });  // the program did not end
         QCOMPARE(QApplication::exec(), 0);

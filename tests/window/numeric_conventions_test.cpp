@@ -14,10 +14,13 @@ private slots:
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("decimalMark");
         QTest::addColumn<QString>("groupMark");
+        // A table, one row a line: kept as written.
+        // clang-format off
         QTest::newRow("Polish: comma, no-break space") << "pl_PL" << "," << QString(QChar(0x00A0));
         QTest::newRow("German: comma, period") << "de_DE" << "," << ".";
         QTest::newRow("English: period, comma") << "en_US" << "." << ",";
         QTest::newRow("C: period, comma") << "C" << "." << ",";
+        // clang-format on
     }
     void takesTheLocaleMarks() {
         QFETCH(QString, locale);

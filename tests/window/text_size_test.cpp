@@ -55,7 +55,9 @@ private:
     const QFont defaultFont = QApplication::font();
     std::unique_ptr<window::Form1> form;
 
-    QWidget* control(std::string_view name) const { return Control<QWidget>(*form, ToQString(name).toLatin1()); }
+    QWidget* control(std::string_view name) const {
+        return Control<QWidget>(*form, ToQString(name).toLatin1());
+    }
 
     QRect inForm(QWidget* widget) const { return {widget->mapTo(form.get(), QPoint(0, 0)), widget->size()}; }
 
@@ -69,7 +71,8 @@ private:
 
     QHash<QString, QRect> geometries() const {
         QHash<QString, QRect> all;
-        for (const window::ControlRow& row : window::kControls) all[ToQString(row.name)] = inForm(control(row.name));
+        for (const window::ControlRow& row : window::kControls)
+            all[ToQString(row.name)] = inForm(control(row.name));
         all["window"] = QRect(QPoint(), form->size());
         return all;
     }
@@ -78,11 +81,14 @@ private slots:
     // Every test runs at each of these fonts, set as a desktop theme sets it.
     void initTestCase_data() {
         QTest::addColumn<QFont>("font");
+        // A table, one row a line: kept as written.
+        // clang-format off
         QTest::newRow("default") << defaultFont;
         QTest::newRow("11 pt") << QFont("DejaVu Sans", 11);
         QTest::newRow("13 pt") << QFont("DejaVu Sans", 13);
         QTest::newRow("16 pt") << QFont("DejaVu Sans", 16);
         QTest::newRow("9 pt of wider letters") << QFont("DejaVu Sans Mono", 9);
+        // clang-format on
     }
     void init() {
         QFETCH_GLOBAL(QFont, font);
@@ -114,7 +120,8 @@ private slots:
             QVERIFY2(room.height() >= metrics.height(), qPrintable(what));
             // A frame's title stands clear of the controls inside the frame.
             for (QWidget* inside : widget->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-                QVERIFY2(!room.intersects(inside->geometry()), qPrintable(what + " covers " + inside->objectName()));
+                QVERIFY2(!room.intersects(inside->geometry()),
+                         qPrintable(what + " covers " + inside->objectName()));
         }
     }
 
@@ -178,7 +185,8 @@ private slots:
                                      .arg(grown);
             if (row.kind != window::ControlKind::StatusBar) {
                 QVERIFY2(qAbs(placed.left() - at(row.left)) <= 1, qPrintable(what));
-                QVERIFY2(qAbs(placed.left() + placed.width() - at(row.left + row.width)) <= 1, qPrintable(what));
+                QVERIFY2(qAbs(placed.left() + placed.width() - at(row.left + row.width)) <= 1,
+                         qPrintable(what));
             }
             QVERIFY2(qAbs(placed.top() - at(row.top)) <= 1, qPrintable(what));
             QVERIFY2(qAbs(placed.top() + placed.height() - at(row.top + row.height)) <= 1, qPrintable(what));
@@ -202,7 +210,8 @@ private slots:
         ClickButton(Control<QPushButton>(*form, "Command1"));
         QCOMPARE(Box(*form, "Text4")->text(), QStringLiteral("12.56"));
 
-        for (const auto& [to, expected] : {std::pair{font, atThatFont}, std::pair{defaultFont, atTheDefault}}) {
+        for (const auto& [to, expected] :
+             {std::pair{font, atThatFont}, std::pair{defaultFont, atTheDefault}}) {
             QApplication::setFont(to);
             QTRY_COMPARE(form->size(), expected["window"].size());
             QCOMPARE(geometries(), expected);
