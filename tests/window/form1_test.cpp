@@ -19,6 +19,8 @@ namespace {
 // What a screen reader is told to speak: the name of the notification each
 // time it comes into view.
 class AnnouncementRecorder : public QObject {
+    Q_OBJECT
+
 public:
     explicit AnnouncementRecorder(QWidget* notification) { notification->installEventFilter(this); }
     QStringList heard;
