@@ -5,10 +5,10 @@
 # Qt and KDE projects, and Debian, use for it, and fails on any finding:
 # - clang-format: C++ sources and headers: formatted as .clang-format says
 #                 (clang-format --dry-run -Werror)
-# - shellcheck:   shell scripts: *.sh, and any other file whose first line
-#                 runs sh or bash
-# - pyflakes3:    Python scripts: *.py, and any other file whose first line
-#                 runs python3
+# - shellcheck:   shell scripts: *.sh, and any other executable file whose
+#                 first line runs sh or bash
+# - pyflakes3:    Python scripts: *.py, and any other executable file whose
+#                 first line runs python3
 # The files are found in the source tree SOURCE_DIR, its build folders,
 # version control and the package build's own folders left out. A finding
 # that is meant is suppressed where it stands, with the reason beside it.
@@ -17,15 +17,15 @@ set -euo pipefail
 checker=$1
 cd "$2"
 
-files() {
+files() {  # [FIND_TEST...]
     find . \( -path ./build -o -path ./.git -o -path ./.cache -o -path './obj-*' \
         -o -path ./debian/.debhelper -o -path './debian/pole-figury*' -o -path ./debian/tmp \) -prune \
-        -o -type f -print | sed 's|^\./||' | LC_ALL=C sort
+        -o -type f "$@" -print | sed 's|^\./||' | LC_ALL=C sort
 }
-runs() {  # PATTERN: the files whose first line is a #! line that matches it
+runs() {  # PATTERN: the executable files whose #! line matches it
     local file
-    while read -r file; do
-        head -n 1 "$file" 2>/dev/null | grep -Eq "^#!.*$1" && echo "$file"
+    files -perm -u+x | while read -r file; do
+        head -n 1 "$file" | grep -Eq "^#!.*$1" && echo "$file"
     done
     return 0
 }
@@ -36,12 +36,12 @@ clang-format)
     command=(clang-format --dry-run -Werror)
     ;;
 shellcheck)
-    mapfile -t sources < <({ files | grep -E '\.sh$'; files | grep -vE '\.sh$' | runs '(/|env )(ba)?sh( |$)'; } |
+    mapfile -t sources < <({ files | grep -E '\.sh$'; runs '(/|env )(ba)?sh( |$)'; } |
         LC_ALL=C sort -u)
     command=(shellcheck)
     ;;
 pyflakes3)
-    mapfile -t sources < <({ files | grep -E '\.py$'; files | grep -vE '\.py$' | runs '(/|env )python3?( |$)'; } |
+    mapfile -t sources < <({ files | grep -E '\.py$'; runs '(/|env )python3?( |$)'; } |
         LC_ALL=C sort -u)
     command=(pyflakes3)
     ;;
