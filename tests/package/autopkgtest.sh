@@ -11,13 +11,15 @@
 # and /etc/subgid, and virt-schroot wants a configuration under
 # /etc/schroot. What schroot would mount, this script mounts: /proc, /dev
 # and a /tmp of the testbed's own.
-# Exits 77 (skipped) when not root; fails unless every test ran and passed.
+# Exits 77 (skipped) when not root, or when testbed.sh could not make the
+# fresh Debian (and said why); fails unless every test ran and passed.
 # Usage: autopkgtest.sh PACKAGE_DIR TARBALL.tar.gz OUTPUT_DIR
 set -euo pipefail
 packages=$(realpath "$1")
-tarball=$(realpath "$2")
+tarball=$(realpath -m "$2")
 output=$(realpath -m "$3")
 [[ $(id -u) -eq 0 ]] || { echo "SKIPPED: entering a testbed with chroot needs root"; exit 77; }
+[[ -f $tarball ]] || { echo "SKIPPED: no fresh Debian to test on (see the test package_testbed)"; exit 77; }
 
 root=$(mktemp -d /var/tmp/pole-figury-testbed.XXXXXX)
 # shellcheck disable=SC2317 # called by the trap

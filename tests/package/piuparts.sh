@@ -4,12 +4,14 @@
 # piuparts, Debian's own installation test, on the built package: installs
 # it with what it depends on into a fresh Debian (testbed.sh), removes and
 # purges it, and fails on whatever it leaves behind or breaks.
-# Exits 77 (skipped) when not root.
+# Exits 77 (skipped) when not root, or when testbed.sh could not make the
+# fresh Debian (and said why).
 # Usage: piuparts.sh PACKAGE_DIR TARBALL.tar.gz
 set -euo pipefail
 packages=$(realpath "$1")
-tarball=$(realpath "$2")
+tarball=$(realpath -m "$2")
 [[ $(id -u) -eq 0 ]] || { echo "SKIPPED: piuparts needs root"; exit 77; }
+[[ -f $tarball ]] || { echo "SKIPPED: no fresh Debian to test on (see the test package_testbed)"; exit 77; }
 
 # TARBALL.sources: "deb URI SUITE main" lines, the release first.
 mapfile -t sources <"$tarball.sources"

@@ -29,13 +29,13 @@ while read -r uri suite; do
     [[ $suite == "$release-security" ]] && security=${uri%/}
 done < <(apt-get indextargets --format '$(REPO_URI) $(RELEASE)' 'Identifier: Packages' | sort -u)
 [[ -n $release && -n $archive ]] || skip "no Debian archive among this machine's apt sources"
+mkdir -p "$(dirname "$tarball")"
 /usr/lib/apt/apt-helper download-file "$archive/dists/$release/InRelease" "$tarball.InRelease" >/dev/null 2>&1 ||
     skip "the Debian archive $archive cannot be reached for $release"
 rm -f "$tarball.InRelease"
 
 sources=("deb $archive $release main" "deb $archive $release-updates main")
 [[ -n $security ]] && sources+=("deb $security $release-security main")
-mkdir -p "$(dirname "$tarball")"
 printf '%s\n' "${sources[@]}" >"$tarball.sources"
 echo "fresh Debian $release from $archive"
 mmdebstrap --quiet --variant=apt --mode=root --aptopt='Acquire::Languages "none"' \
