@@ -38,6 +38,10 @@ sources=("deb $archive $release main" "deb $archive $release-updates main")
 [[ -n $security ]] && sources+=("deb $security $release-security main")
 printf '%s\n' "${sources[@]}" >"$tarball.sources"
 echo "fresh Debian $release from $archive"
-mmdebstrap --quiet --variant=apt --mode=root --aptopt='Acquire::Languages "none"' \
+# dpkg in the testbed does not wait for each file to reach the disk
+# (force-unsafe-io, which stays in the testbed's dpkg configuration), as in
+# the testbeds that autopkgtest's own setup-testbed prepares: the system is
+# thrown away, and the tests spend most of their time installing.
+mmdebstrap --quiet --variant=apt --mode=root --aptopt='Acquire::Languages "none"' --dpkgopt=force-unsafe-io \
     "$release" "$tarball" "${sources[@]}"
 echo "ok: $(basename "$tarball"), $(du -h "$tarball" | cut -f1)"
