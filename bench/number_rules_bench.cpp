@@ -94,6 +94,40 @@ BENCHMARK(FromChars_Typical)->Apply(Typical);
 BENCHMARK(NumberToText_Typical)->Apply(Typical);
 BENCHMARK(ToChars_Typical)->Apply(Typical);
 
+// ------------------------------------------------------------ a locale's own digits
+
+// An entry in Arabic-Indic digits as Egypt writes it, against the same entry
+// in ASCII digits, in the same conventions.
+const area::NumericConventions kArabic{"\u066B", "\u066C",  U'\u0660', 3,
+                                       3,        "\u061C-", "\u061C+", "\u0627\u0633"};
+const std::array<std::string, 2> kArabicEntries{
+    "\u0661\u0662\u0663\u0664\u0665\u066B\u0666\u0667",  // ١٢٣٤٥٫٦٧
+    "12345\u066B67",
+};
+
+void LeadingNumberValue_Digits(benchmark::State& state) {
+    const std::string& text = kArabicEntries[state.range(0)];
+    for (auto _ : state) benchmark::DoNotOptimize(area::LeadingNumberValue(text, kArabic));
+    state.SetLabel(state.range(0) == 0 ? "Arabic-Indic" : "ASCII");
+}
+
+void IsNumberText_Digits(benchmark::State& state) {
+    const std::string& text = kArabicEntries[state.range(0)];
+    for (auto _ : state) benchmark::DoNotOptimize(area::IsNumberText(text, kArabic));
+    state.SetLabel(state.range(0) == 0 ? "Arabic-Indic" : "ASCII");
+}
+
+void NumberToText_Digits(benchmark::State& state) {
+    const area::NumericConventions arabicWithAsciiDigits{"\u066B", "\u066C"};
+    const area::NumericConventions& conventions = state.range(0) == 0 ? kArabic : arabicWithAsciiDigits;
+    for (auto _ : state) benchmark::DoNotOptimize(area::NumberToText(12345.67, conventions));
+    state.SetLabel(state.range(0) == 0 ? "Arabic-Indic" : "ASCII");
+}
+
+BENCHMARK(LeadingNumberValue_Digits)->Apply(Typical)->Arg(0)->Arg(1);
+BENCHMARK(IsNumberText_Digits)->Apply(Typical)->Arg(0)->Arg(1);
+BENCHMARK(NumberToText_Digits)->Apply(Typical)->Arg(0)->Arg(1);
+
 // ------------------------------------------------------------ long pasted texts
 
 enum Kind { kDigits, kBlanksBetweenDigits, kGroupMarks };
@@ -182,7 +216,9 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
             if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-                medians_[run.run_name.function_name] = run.GetAdjustedCPUTime();
+                medians_[run.run_name.args.empty() ? run.run_name.function_name
+                                                   : run.run_name.function_name + "/" + run.run_name.args] =
+                    run.GetAdjustedCPUTime();
         }
         ConsoleReporter::ReportRuns(runs);
     }
@@ -190,6 +226,10 @@ public:
         PrintRatio("LeadingNumberValue", "LeadingNumberValue_Typical", "FromChars_Typical");
         PrintRatio("IsNumberText", "IsNumberText_Typical", "FromChars_Typical");
         PrintRatio("NumberToText", "NumberToText_Typical", "ToChars_Typical");
+        for (const char* rule : {"LeadingNumberValue", "IsNumberText", "NumberToText"}) {
+            const std::string name = std::string(rule) + "_Digits";
+            PrintRatio((std::string(rule) + " Arabic-Indic digits").c_str(), name + "/0", name + "/1");
+        }
     }
 
 private:
