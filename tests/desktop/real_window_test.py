@@ -250,13 +250,13 @@ def road_of_one_calculation():
         s.kill()
 
 
-def circle_of_radius_two(s, sides, area, what):
+def circle_of_radius_two(s, sides, area, what, radius="2"):
     """Types the sides and the radius 2, chooses koło and presses Oblicz."""
     s.type_into(s.box["Bok a"], sides[0])
     s.type_into(s.box["Bok b"], sides[1])
     s.click_option(s.circle)
     wait_for("the circle layout", lambda: showing(s.box["Promien"]))
-    s.type_into(s.box["Promien"], "2")
+    s.type_into(s.box["Promien"], radius)
     s.click(s.oblicz)
     wait_for(f"the area {area}", lambda: text_of(s.box["POLE"]) == area)
     check(True, what)
@@ -267,6 +267,44 @@ def polish_locale():
     try:
         circle_of_radius_two(s, ("1,5", "2"), "12,56", "in Polish the area reads 12,56")
         s.screenshot("polish.png", s.window)
+        s.quit_by_menu()
+    finally:
+        s.kill()
+
+
+def indian_locale():
+    """Hindi in India groups by the lakh: 1,00,000 is one hundred thousand."""
+    s = Session(locale="hi_IN.UTF-8")
+    try:
+        circle_of_radius_two(s, ("1,00,000", "2"), "12.56", "in Hindi the circle's area reads 12.56")
+        s.click_option(s.rectangle)
+        wait_for("the rectangle layout", lambda: showing(s.box["Bok a"]))
+        s.click(s.oblicz)
+        wait_for("the area 200000", lambda: text_of(s.box["POLE"]) == "200000")
+        check(True, "in Hindi 1,00,000 times 2 reads 200000")
+        s.screenshot("hindi.png", s.window)
+        s.quit_by_menu()
+    finally:
+        s.kill()
+
+
+def arabic_locale():
+    """Arabic in Egypt writes its own digits and decimal mark: the radius
+    typed in them, or in ASCII digits, gives the area in them."""
+    s = Session(locale="ar_EG.UTF-8")
+    try:
+        circle_of_radius_two(s, ("\u0661", "\u0661"), "\u0661\u0662\u066b\u0665\u0666",
+                             "in Arabic the radius \u0662 gives the area \u0661\u0662\u066b\u0665\u0666",
+                             radius="\u0662")
+        s.screenshot("arabic.png", s.window)
+        s.type_into(s.box["Promien"], "2")
+        s.click_option(s.rectangle)
+        s.click_option(s.circle)
+        wait_for("the area emptied", lambda: text_of(s.box["POLE"]) == "")
+        s.click(s.oblicz)
+        wait_for("the area in Arabic-Indic digits", lambda: text_of(s.box["POLE"]) == "\u0661\u0662\u066b\u0665\u0666")
+        check(True, "in Arabic the radius 2 in ASCII digits gives the same area")
+        s.screenshot("arabic-ascii-radius.png", s.window)
         s.quit_by_menu()
     finally:
         s.kill()
@@ -347,6 +385,8 @@ if __name__ == "__main__":
         title_and_size()
         road_of_one_calculation()
         polish_locale()
+        indian_locale()
+        arabic_locale()
         scale_two()
         large_text()
     finally:
