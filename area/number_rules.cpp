@@ -471,7 +471,7 @@ constexpr std::size_t kLongText = 32;
 // Reads the text into `buffer` by the kind of its digits.
 [[gnu::always_inline]] inline double ReadWrittenNumberInto(std::string_view text, const Marks& marks,
                                                            char* const buffer) {
-    if (marks.NativeDigits(text.data(), text.data() + text.size()))
+    if (marks.zero != U'0' && marks.NativeDigits(text.data(), text.data() + text.size()))
         return ReadWrittenNumberInto<true>(text, marks, buffer);
     return ReadWrittenNumberInto<false>(text, marks, buffer);
 }
@@ -511,27 +511,27 @@ bool IsNumberTextOf(std::string_view text, const Marks& marks) {
     std::size_t length = 0;
 
     // The whole part: its highest group of any length, each group below of
-    // the locale's size, the lowest one of its own size.
-    std::int64_t groupDigits = 0;  // digits since the last group mark
-    bool grouped = false;
+    // the locale's size, the lowest one of its own size. The locale's digits
+    // are all as long as one another: a group's digits are counted from its
+    // length in bytes once it ends.
+    const char* group = nullptr;  // where the group after the last group mark starts
+    const auto groupDigits = [&] { return (in - group) / static_cast<std::ptrdiff_t>(length); };
     for (;;) {
         const int digit = marks.DigitAt<kNative>(in, end, length);
         if (digit >= 0) {
             if (digit != 0) anySignificant = true;
             if (anySignificant) ++wholeDigits;
             anyDigit = true;
-            ++groupDigits;
             in += length;
             continue;
         }
         const std::size_t groupLength = anyDigit ? marks.GroupAt(in, end) : 0;
         if (groupLength == 0 || !marks.IsDigitAt<kNative>(in + groupLength, end)) break;
-        if (grouped && groupDigits != marks.SecondaryGroup()) return false;
-        grouped = true;
-        groupDigits = 0;
+        if (group != nullptr && groupDigits() != marks.SecondaryGroup()) return false;
         in += groupLength;
+        group = in;
     }
-    if (grouped && groupDigits != marks.PrimaryGroup()) return false;
+    if (group != nullptr && groupDigits() != marks.PrimaryGroup()) return false;
 
     if (MarkAt(in, end, marks.decimal)) {
         in += marks.decimal.size();
@@ -574,7 +574,8 @@ bool IsNumberTextOf(std::string_view text, const Marks& marks) {
 
 bool IsNumberText(std::string_view text, const NumericConventions& conventions) {
     const Marks marks(conventions);
-    if (marks.NativeDigits(text.data(), text.data() + text.size())) return IsNumberTextOf<true>(text, marks);
+    if (marks.zero != U'0' && marks.NativeDigits(text.data(), text.data() + text.size()))
+        return IsNumberTextOf<true>(text, marks);
     return IsNumberTextOf<false>(text, marks);
 }
 
