@@ -148,7 +148,7 @@ std::string_view CoreOf(std::string_view sign) {
 
 // What the two reading rules look for, taken from the conventions once a call.
 struct Marks {
-    const NumericConventions& conventions;  // its signs, looked at only past an ASCII character
+    const NumericConventions& conventions;  // its signs, looked at only where a sign is not ASCII
     std::string_view decimal;
     std::string_view group;       // empty: the conventions have no group mark
     std::string_view typedGroup;  // stand-in typed for the group mark, or empty
