@@ -130,7 +130,7 @@ BENCHMARK(NumberToText_Digits)->Apply(Typical)->Arg(0)->Arg(1);
 
 // ------------------------------------------------------------ long pasted texts
 
-enum Kind { kDigits, kBlanksBetweenDigits, kGroupMarks };
+enum Kind { kDigits, kBlanksBetweenDigits, kGroupMarks, kArabicIndicDigits };
 
 std::string LongText(Kind kind, std::size_t size) {
     std::string text;
@@ -148,25 +148,31 @@ std::string LongText(Kind kind, std::size_t size) {
         text = "0";
         while (text.size() + 4 <= size) text += ",000";
         break;
+    case kArabicIndicDigits:  // a fraction in Egypt's digits, two bytes each
+        text = "\u0660\u066B";
+        while (text.size() + 2 <= size) text += kArabicEntries[0].substr(2 * (text.size() / 2 % 5), 2);
+        break;
     }
     return text;
 }
 
 void SetLabel(benchmark::State& state) {
-    static const char* kNames[] = {"digits", "blanks between digits", "group marks"};
+    static const char* kNames[] = {"digits", "blanks between digits", "group marks", "Arabic-Indic digits"};
     state.SetLabel(kNames[state.range(0)]);
 }
 
 void LeadingNumberValue_Long(benchmark::State& state) {
     const std::string text = LongText(static_cast<Kind>(state.range(0)), state.range(1));
-    for (auto _ : state) benchmark::DoNotOptimize(area::LeadingNumberValue(text, kEnglish));
+    const area::NumericConventions& conventions = state.range(0) == kArabicIndicDigits ? kArabic : kEnglish;
+    for (auto _ : state) benchmark::DoNotOptimize(area::LeadingNumberValue(text, conventions));
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
     SetLabel(state);
 }
 
 void IsNumberText_Long(benchmark::State& state) {
     const std::string text = LongText(static_cast<Kind>(state.range(0)), state.range(1));
-    for (auto _ : state) benchmark::DoNotOptimize(area::IsNumberText(text, kEnglish));
+    const area::NumericConventions& conventions = state.range(0) == kArabicIndicDigits ? kArabic : kEnglish;
+    for (auto _ : state) benchmark::DoNotOptimize(area::IsNumberText(text, conventions));
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
     SetLabel(state);
 }
@@ -183,7 +189,7 @@ void FromChars_Long(benchmark::State& state) {
 }
 
 void LongTextSizes(benchmark::internal::Benchmark* benchmark) {
-    for (int kind : {kDigits, kBlanksBetweenDigits, kGroupMarks}) {
+    for (int kind : {kDigits, kBlanksBetweenDigits, kGroupMarks, kArabicIndicDigits}) {
         for (int size : {1 << 10, 100 << 10, 10 << 20}) benchmark->Args({kind, size});
     }
 }
