@@ -11,6 +11,7 @@ Run inside a desktop session (see desktop_session.sh). With a window
 manager the windows get title bars and are placed and focused by it, as on
 a user's desktop; without one they are bare, as Xvfb alone shows them.
 """
+import math
 import os
 import re
 import shutil
@@ -21,7 +22,8 @@ import time
 
 import pyatspi
 
-from atspi_check import Form1Controls, check, check_ended_by, find, showing, text_of, text_width, wait_for
+from atspi_check import (Form1Controls, check, check_ended_by, find, set_text, showing, text_of, text_width,
+                         wait_for)
 
 PROGRAM = sys.argv[1]
 SHOTS = sys.argv[2]
@@ -119,22 +121,22 @@ class Session(Form1Controls):
     """One start of the program, in a given locale and scale, with any further environment."""
 
     def __init__(self, locale="C.UTF-8", scale=1, **environment):
-        self.scale = scale
+        self.scale = scale  # screen pixels to a logical pixel
         # Qt's own theme and default font unless told otherwise, whatever the
-        # desktop the tests run from.
+        # desktop the tests run from. None in the environment unsets a variable.
         env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
                    LC_ALL=locale, QT_SCALE_FACTOR=str(scale), QT_QPA_PLATFORMTHEME="generic")
         env.update(environment)
+        env = {name: value for name, value in env.items() if value is not None}
         self.process = subprocess.Popen([PROGRAM], env=env)
         self.window = wait_for("the window Form1", lambda: windows_named("Form1"))[0]
         super().__init__(self.process)
         time.sleep(0.3)  # let the first frame be drawn before any input
 
-    # Places on the screen, in the X server's pixels.
-    def extents(self, accessible):
-        e = accessible.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-        s = self.scale
-        return e.x * s, e.y * s, e.width * s, e.height * s
+    # Places on the screen, in the X server's pixels, as AT-SPI tells them.
+    def extents(self, accessible, coordinates=pyatspi.DESKTOP_COORDS):
+        e = accessible.queryComponent().getExtents(coordinates)
+        return e.x, e.y, e.width, e.height
 
     def click_at(self, x, y):
         run("xdotool", "mousemove", "--sync", str(int(x)), str(int(y)), "click", "1")
@@ -340,11 +342,279 @@ def large_text():
         shutil.rmtree(settings)
 
 
+# ---------------------------------------------------------------- where the pixels are
+
+def layout_table():
+    """The window's layout table (window/layout_table.h): each control's
+    kind, caption, container and place in twips, the client area's size, and
+    the label that names each box."""
+    with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "window", "layout_table.h")) as f:
+        source = f.read()
+    rows = re.findall(r'\{"(\w+)",\s*ControlKind::(\w+),\s*"([^"]*)",\s*"(\w*)",\s*(\d+),\s*(\d+),\s*(\d+),\s*(\d+)\}',
+                      source)
+    controls = {name: (kind, caption, container, *map(int, place)) for name, kind, caption, container, *place in rows}
+    size = [int(re.search(rf"{what} = (\d+);", source).group(1)) for what in ("kClientWidthTwips", "kClientHeightTwips")]
+    buddies = dict((box, label) for label, box in re.findall(r'\{"(Label\d+)", "(Text\d+)"\}', source))
+    return controls, size, buddies
+
+
+CONTROLS, (CLIENT_WIDTH, CLIENT_HEIGHT), BUDDIES = layout_table()
+TWIPS_PER_PIXEL = 15
+
+# The scales a low-vision user meets on X11: what sets it, the X resources
+# (Xft.dpi, as GNOME and Plasma on X11 hand their scale to Qt), how many screen
+# pixels a logical pixel becomes, the program's environment, and the desktop's
+# text size in points (None: Qt's default font).
+SCALES = [
+    ("scale 1", None, 1, {}, None),
+    ("QT_SCALE_FACTOR=1.25", None, 1.25, {}, None),
+    ("QT_SCALE_FACTOR=1.5", None, 1.5, {}, None),
+    ("QT_SCALE_FACTOR=2", None, 2, {}, None),
+    ("QT_SCREEN_SCALE_FACTORS=1.5", None, 1.5, dict(QT_SCALE_FACTOR=None, QT_SCREEN_SCALE_FACTORS="1.5"), None),
+    ("Xft.dpi 144", 144, 1.5, dict(QT_SCALE_FACTOR=None), None),
+    ("Xft.dpi 192", 192, 2, dict(QT_SCALE_FACTOR=None), None),
+    ("13 pt text at QT_SCALE_FACTOR=2", None, 2, {}, 13),
+]
+
+
+def set_xft_dpi(dpi):
+    """The X resources on the root window, as xrdb leaves them (or none)."""
+    if dpi:
+        run("xprop", "-root", "-format", "RESOURCE_MANAGER", "8s", "-set", "RESOURCE_MANAGER", f"Xft.dpi:\t{dpi}\n")
+    else:
+        subprocess.run(["xprop", "-root", "-remove", "RESOURCE_MANAGER"], check=True)
+
+
+def accessible_of(s, name):
+    """The accessible of a control of the layout table, by its role and name."""
+    kind, caption = CONTROLS[name][:2]
+    if kind == "TextBox":
+        return s.box[CONTROLS[BUDDIES[name]][1]]
+    role = {"Label": pyatspi.ROLE_LABEL, "OptionButton": pyatspi.ROLE_RADIO_BUTTON,
+            "CommandButton": pyatspi.ROLE_PUSH_BUTTON, "StatusBar": pyatspi.ROLE_STATUS_BAR}.get(kind)
+    if kind == "StatusBar":
+        return pyatspi.findDescendant(s.frame, lambda a: a.getRole() == role)
+    if kind == "Frame":
+        return pyatspi.findDescendant(s.frame, lambda a: a.name == caption and a.getRole() != pyatspi.ROLE_LABEL)
+    return find(s.frame, role, caption)
+
+
+def table_edges(name, text_scale):
+    """A control's left, top, right and bottom in the window's logical pixels
+    from the bottom left corner of the area below the menu bar, as the
+    program's Twips::ToPixels rounds them (down) at a text scale."""
+    def pixels(twips):
+        return math.floor(twips * text_scale / TWIPS_PER_PIXEL + 1e-9)
+
+    _, _, container, left, top, width, height = CONTROLS[name]
+    x, y = (0, 0)
+    if container:
+        x, y = (pixels(CONTROLS[container][3]), pixels(CONTROLS[container][4]))
+    client_height = pixels(CLIENT_HEIGHT)
+    return (x + pixels(left), y + pixels(top) - client_height,
+            x + pixels(left + width), y + pixels(top + height) - client_height)
+
+
+def expected_place(name, window, scale):
+    """Where the X server draws a control: from the window's place and size
+    (xwininfo) and the layout table, at the scale. The text scale is what
+    makes the window's logical width: any within one logical pixel of it."""
+    x, y, width, height = window
+    client_width = round(width / scale)
+    candidates = [table_edges(name, w * TWIPS_PER_PIXEL / CLIENT_WIDTH)
+                  for w in (client_width, client_width + 1 - 1e-6)]
+    ranges = []
+    for i, origin in enumerate((x, y + height, x, y + height)):
+        values = [origin + c[i] * scale for c in candidates]
+        ranges.append((min(values) - 1, max(values) + 1))
+    return ranges
+
+
+def within(rectangle, ranges, inside=False):
+    """Whether each edge lies in its range; inside: or between the ranges,
+    for a control that Qt reports by the part that takes clicks."""
+    x, y, w, h = rectangle
+    edges = (x, y, x + w, y + h)
+    if inside:
+        return (w > 0 and h > 0 and ranges[0][0] <= x <= ranges[0][1] and ranges[1][0] <= y and
+                x + w <= ranges[2][1] and y + h <= ranges[3][1])
+    return all(lo <= edge <= hi for edge, (lo, hi) in zip(edges, ranges))
+
+
+def same(a, b):
+    return a is not None and b is not None and a.name == b.name and a.getRole() == b.getRole()
+
+
+def centre(rectangle):
+    x, y, w, h = rectangle
+    return x + w // 2, y + h // 2
+
+
+def ink(x, y, w, h):
+    """The box around what is drawn dark in a part of the screen, as the X
+    server holds it: (x, y, width, height), or None."""
+    shot = subprocess.run(["import", "-window", "root", "-crop", f"{w}x{h}+{x}+{y}", "+repage", "png:-"],
+                          check=True, capture_output=True).stdout
+    trimmed = subprocess.run(["convert", "png:-", "-colorspace", "gray", "-threshold", "50%", "-negate", "-format",
+                              "%@", "info:"], input=shot, check=True, capture_output=True).stdout.decode()
+    found = re.match(r"(\d+)x(\d+)\+(\d+)\+(\d+)", trimmed)
+    if not found or found.group(1) == "0" or trimmed.startswith(f"{w}x{h}+0+0"):
+        return None
+    tw, th, tx, ty = map(int, found.groups())
+    return x + tx, y + ty, tw, th
+
+
+def check_window_coordinates(relative, place, frame, what):
+    """A place in window coordinates is its place on the screen less the
+    window's. Qt 6.4's bridge moves the left and top edges alone (QRect::setX
+    and setY), so that the size grows by the window's distance from the
+    screen's corner: a known result of that Qt, reported and let pass."""
+    x, y = place[0] - frame[0], place[1] - frame[1]
+    if relative == (x, y, place[2] + frame[0], place[3] + frame[1]) and frame[:2] != (0, 0):
+        print(f"known (Qt 6.4): {what} in window coordinates is {relative}, its size grown by the window's place "
+              f"{frame[:2]}")
+        return
+    check(relative == (x, y, place[2], place[3]), f"{what} in window coordinates ({relative})")
+
+
+def check_controls(s, what, scale):
+    window = geometry(s.window)
+    frame = s.extents(s.frame)
+    check(all(abs(a - b) <= 1 for a, b in zip(frame, window)),
+          f"{what}: Form1 is where the X server has it ({frame} against {window})")
+    for name in CONTROLS:
+        accessible = accessible_of(s, name)
+        if not showing(accessible):
+            continue
+        place = s.extents(accessible)
+        # An option button is told by its indicator and caption, which start at its left.
+        inside = CONTROLS[name][0] == "OptionButton"
+        check(within(place, expected_place(name, window, scale), inside),
+              f"{what}: {name} is where the X server draws it ({place}, edges {expected_place(name, window, scale)})")
+        check_window_coordinates(s.extents(accessible, pyatspi.WINDOW_COORDS), place, frame, f"{what}: {name}")
+        found = s.frame.queryComponent().getAccessibleAtPoint(*centre(place), pyatspi.DESKTOP_COORDS)
+        check(same(found, accessible), f"{what}: the point {centre(place)} finds {name} "
+                                       f"({found.name if found else None!r})")
+
+
+def check_characters(s, what):
+    box = s.box["Bok b"]  # without the focus: no cursor drawn beside the digits
+    set_text(box, "12345")
+    wait_for("12345 in Bok b", lambda: text_of(box) == "12345")
+    time.sleep(0.3)  # drawn
+    text = box.queryText()
+    frame = s.extents(s.frame)
+    bx, by, bw, bh = s.extents(box)
+    characters = [tuple(text.getCharacterExtents(k, pyatspi.DESKTOP_COORDS)) for k in range(5)]
+    for k in (0, 2, 4):
+        x, y, w, h = characters[k]
+        check(bx <= x and x + w <= bx + bw and by <= y and y + h <= by + bh and w > 0,
+              f"{what}: character {k} of 12345 lies in its box ({characters[k]} in {(bx, by, bw, bh)})")
+        check_window_coordinates(tuple(text.getCharacterExtents(k, pyatspi.WINDOW_COORDS)), characters[k], frame,
+                                 f"{what}: character {k}")
+        offset = text.getOffsetAtPoint(*centre(characters[k]), pyatspi.DESKTOP_COORDS)
+        check(offset == k, f"{what}: the point {centre(characters[k])} finds character {k} ({offset})")
+    first, last = characters[0], characters[4]
+    margin = 3 * s.scale  # inside the box's frame
+    drawn = ink(int(bx + margin), first[1], int(bw - 2 * margin), first[3])
+    check(drawn is not None and first[0] - 1 <= drawn[0] < first[0] + first[2] and
+          last[0] < drawn[0] + drawn[2] <= last[0] + last[2] + 1,
+          f"{what}: the digits are drawn from character 0 to character 4 (ink {drawn}, "
+          f"characters from {first} to {last})")
+
+
+def program_windows(s):
+    """The program's visible X windows."""
+    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(s.process.pid)],
+                           capture_output=True, text=True)
+    return found.stdout.split()
+
+
+def check_menu(s, what):
+    plik = pyatspi.findDescendant(s.menu_bar, lambda a: a.name == "Plik")
+    bar, entry = s.extents(s.menu_bar), s.extents(plik)
+    check(bar[0] <= entry[0] and entry[0] + entry[2] <= bar[0] + bar[2] and bar[1] <= entry[1] and
+          entry[1] + entry[3] <= bar[1] + bar[3], f"{what}: Plik lies in the menu bar ({entry} in {bar})")
+    before = program_windows(s)
+    s.click(plik)
+    entries = [wait_for(f"menu entry {c}", lambda c=c: (lambda e: e if e and showing(e) else None)(s.menu_entry(c)))
+               for c in ("prostokat", "kolo", "Wyjscie")]
+    menu = entries[0].parent
+    popup = wait_for("the menu's window", lambda: [w for w in program_windows(s) if w not in before])
+    drawn = geometry(popup[0])
+    place = s.extents(menu)
+    check(all(abs(a - b) <= 1 for a, b in zip(place, drawn)),
+          f"{what}: the menu is where the X server has its window ({place} against {drawn})")
+    for caption, entry in zip(("prostokat", "kolo", "Wyjscie"), entries):
+        ex, ey, ew, eh = s.extents(entry)
+        check(drawn[0] <= ex and ex + ew <= drawn[0] + drawn[2] and drawn[1] <= ey and ey + eh <= drawn[1] + drawn[3],
+              f"{what}: the entry {caption} lies in the menu's window ({(ex, ey, ew, eh)})")
+        found = menu.queryComponent().getAccessibleAtPoint(ex + ew // 2, ey + eh // 2, pyatspi.DESKTOP_COORDS)
+        check(same(found, entry), f"{what}: the point at the middle of {caption} finds it")
+    run("xdotool", "key", "Escape")
+    wait_for("the menu to close", lambda: not showing(entries[0]))
+
+
+def check_message_box(s, what):
+    s.click(s.oblicz)  # Bok a is empty: the message
+    box = wait_for("the message box", lambda: windows_named("Pole figury"))[0]
+    alert = wait_for("the message box on the accessibility bus", lambda: pyatspi.findDescendant(
+        s.app, lambda a: a.getRole() in (pyatspi.ROLE_ALERT, pyatspi.ROLE_DIALOG) and showing(a)))
+    time.sleep(0.3)
+    drawn = geometry(box)
+    place = s.extents(alert)
+    check(all(abs(a - b) <= 1 for a, b in zip(place, drawn)),
+          f"{what}: the message box is where the X server has it ({place} against {drawn})")
+    ok = find(alert, pyatspi.ROLE_PUSH_BUTTON, "OK")
+    message = find(alert, pyatspi.ROLE_LABEL, "wpisz dane")
+    for part, name in ((message, "its text"), (ok, "its OK button")):
+        px, py, pw, ph = s.extents(part)
+        check(drawn[0] <= px and px + pw <= drawn[0] + drawn[2] and drawn[1] <= py and py + ph <= drawn[1] + drawn[3],
+              f"{what}: {name} lies in the message box ({(px, py, pw, ph)})")
+        found = alert.queryComponent().getAccessibleAtPoint(*centre(s.extents(part)), pyatspi.DESKTOP_COORDS)
+        check(same(found, part), f"{what}: the point at the middle of {name} finds it")
+    s.click(ok)  # at the button's middle, as AT-SPI tells it: lands on the drawn button
+    wait_for("the message box to close on a click on OK", lambda: not windows_named("Pole figury"))
+    check(True, f"{what}: a click at the middle of OK closes the message box")
+
+
+def where_the_pixels_are():
+    """At every scale, what AT-SPI says of each place against what the X
+    server draws: the window and each control of the layout table, a few
+    characters in a box, the menu and its entries, the message box and its
+    parts; and a point in screen pixels finds what is drawn there."""
+    settings = tempfile.mkdtemp()
+    try:
+        for what, dpi, scale, environment, text_points in SCALES:
+            set_xft_dpi(dpi)
+            if text_points:
+                qt6ct_settings(settings, text_points)
+                environment = dict(environment, XDG_CONFIG_HOME=settings, QT_QPA_PLATFORMTHEME="qt6ct")
+            s = Session(scale=scale, **environment)
+            try:
+                width = geometry(s.window)[2]
+                check(abs(width - 499 * scale) <= 1 if not text_points else width > 499 * scale * 1.2,
+                      f"{what}: the X server draws the window at the scale {scale} ({width} pixels wide)")
+                check_controls(s, what, scale)
+                check_characters(s, what)
+                check_menu(s, what)
+                check_message_box(s, what)
+                if scale == 2:
+                    s.screenshot(f"pixels-{what.replace(' ', '-').replace('=', '-')}.png", s.window)
+                s.quit_by_menu()
+            finally:
+                s.kill()
+    finally:
+        set_xft_dpi(None)
+        shutil.rmtree(settings)
+
+
 if __name__ == "__main__":
     os.makedirs(SHOTS, exist_ok=True)
     manager = start_window_manager(WINDOW_MANAGER) if WINDOW_MANAGER else None
     try:
         title_and_size()
+        where_the_pixels_are()
         road_of_one_calculation()
         polish_locale()
         scale_two()
