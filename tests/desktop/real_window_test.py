@@ -11,7 +11,6 @@ Run inside a desktop session (see desktop_session.sh). With a window
 manager the windows get title bars and are placed and focused by it, as on
 a user's desktop; without one they are bare, as Xvfb alone shows them.
 """
-import math
 import os
 import re
 import shutil
@@ -22,8 +21,8 @@ import time
 
 import pyatspi
 
-from atspi_check import (Form1Controls, check, check_ended_by, find, set_text, showing, text_of, text_width,
-                         wait_for)
+from atspi_check import (BUDDIES, CONTROLS, Form1Controls, check, check_ended_by, drawn_centre, expected_place, find,
+                         geometry, set_text, showing, text_of, text_width, wait_for)
 
 PROGRAM = sys.argv[1]
 SHOTS = sys.argv[2]
@@ -53,17 +52,6 @@ def frame_extents(window):
     """The window manager's frame around a window: left, right, top, bottom."""
     found = re.search(r"= (\d+), (\d+), (\d+), (\d+)", run("xprop", "-id", window, "_NET_FRAME_EXTENTS"))
     return tuple(int(n) for n in found.groups()) if found else None
-
-
-def geometry(window):
-    """A window's place on the screen and its size, without any frame."""
-    info = run("xwininfo", "-id", window)
-    values = {}
-    for line in info.splitlines():
-        key, _, value = line.strip().partition(": ")
-        if key in ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height"):
-            values[key] = int(value)
-    return (values["Absolute upper-left X"], values["Absolute upper-left Y"], values["Width"], values["Height"])
 
 
 def active_window():
@@ -344,23 +332,6 @@ def large_text():
 
 # ---------------------------------------------------------------- where the pixels are
 
-def layout_table():
-    """The window's layout table (window/layout_table.h): each control's
-    kind, caption, container and place in twips, the client area's size, and
-    the label that names each box."""
-    with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "window", "layout_table.h")) as f:
-        source = f.read()
-    rows = re.findall(r'\{"(\w+)",\s*ControlKind::(\w+),\s*"([^"]*)",\s*"(\w*)",\s*(\d+),\s*(\d+),\s*(\d+),\s*(\d+)\}',
-                      source)
-    controls = {name: (kind, caption, container, *map(int, place)) for name, kind, caption, container, *place in rows}
-    size = [int(re.search(rf"{what} = (\d+);", source).group(1)) for what in ("kClientWidthTwips", "kClientHeightTwips")]
-    buddies = dict((box, label) for label, box in re.findall(r'\{"(Label\d+)", "(Text\d+)"\}', source))
-    return controls, size, buddies
-
-
-CONTROLS, (CLIENT_WIDTH, CLIENT_HEIGHT), BUDDIES = layout_table()
-TWIPS_PER_PIXEL = 15
-
 # The scales a low-vision user meets on X11: what sets it, the X resources
 # (Xft.dpi, as GNOME and Plasma on X11 hand their scale to Qt), how many screen
 # pixels a logical pixel becomes, the program's environment, and the desktop's
@@ -397,37 +368,6 @@ def accessible_of(s, name):
     if kind == "Frame":
         return pyatspi.findDescendant(s.frame, lambda a: a.name == caption and a.getRole() != pyatspi.ROLE_LABEL)
     return find(s.frame, role, caption)
-
-
-def table_edges(name, text_scale):
-    """A control's left, top, right and bottom in the window's logical pixels
-    from the bottom left corner of the area below the menu bar, as the
-    program's Twips::ToPixels rounds them (down) at a text scale."""
-    def pixels(twips):
-        return math.floor(twips * text_scale / TWIPS_PER_PIXEL + 1e-9)
-
-    _, _, container, left, top, width, height = CONTROLS[name]
-    x, y = (0, 0)
-    if container:
-        x, y = (pixels(CONTROLS[container][3]), pixels(CONTROLS[container][4]))
-    client_height = pixels(CLIENT_HEIGHT)
-    return (x + pixels(left), y + pixels(top) - client_height,
-            x + pixels(left + width), y + pixels(top + height) - client_height)
-
-
-def expected_place(name, window, scale):
-    """Where the X server draws a control: from the window's place and size
-    (xwininfo) and the layout table, at the scale. The text scale is what
-    makes the window's logical width: any within one logical pixel of it."""
-    x, y, width, height = window
-    client_width = round(width / scale)
-    candidates = [table_edges(name, w * TWIPS_PER_PIXEL / CLIENT_WIDTH)
-                  for w in (client_width, client_width + 1 - 1e-6)]
-    ranges = []
-    for i, origin in enumerate((x, y + height, x, y + height)):
-        values = [origin + c[i] * scale for c in candidates]
-        ranges.append((min(values) - 1, max(values) + 1))
-    return ranges
 
 
 def within(rectangle, ranges, inside=False):
@@ -492,8 +432,9 @@ def check_controls(s, what, scale):
         check(within(place, expected_place(name, window, scale), inside),
               f"{what}: {name} is where the X server draws it ({place}, edges {expected_place(name, window, scale)})")
         check_window_coordinates(s.extents(accessible, pyatspi.WINDOW_COORDS), place, frame, f"{what}: {name}")
-        found = s.frame.queryComponent().getAccessibleAtPoint(*centre(place), pyatspi.DESKTOP_COORDS)
-        check(same(found, accessible), f"{what}: the point {centre(place)} finds {name} "
+        middle = drawn_centre(name, window, scale)
+        found = s.frame.queryComponent().getAccessibleAtPoint(*middle, pyatspi.DESKTOP_COORDS)
+        check(same(found, accessible), f"{what}: the point {middle}, where the middle of {name} is drawn, finds it "
                                        f"({found.name if found else None!r})")
 
 
