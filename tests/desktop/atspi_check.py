@@ -99,6 +99,19 @@ class Form1Controls:
     def menu_entry(self, caption):
         return menu_entry(self.frame, caption)
 
+    def control(self, name):
+        """A control of the layout table, by its role and accessible name."""
+        kind, caption = CONTROLS[name][:2]
+        if kind == "TextBox":
+            return self.box[CONTROLS[BUDDIES[name]][1]]
+        if kind == "StatusBar":
+            return pyatspi.findDescendant(self.frame, lambda a: a.getRole() == pyatspi.ROLE_STATUS_BAR)
+        if kind == "Frame":
+            return pyatspi.findDescendant(self.frame, lambda a: a.name == caption and a.getRole() != pyatspi.ROLE_LABEL)
+        role = {"Label": pyatspi.ROLE_LABEL, "OptionButton": pyatspi.ROLE_RADIO_BUTTON,
+                "CommandButton": pyatspi.ROLE_PUSH_BUTTON}[kind]
+        return find(self.frame, role, caption)
+
 
 def check_ended_by(process, what):
     """Waits for the program to end after what was done, and checks that it
@@ -180,6 +193,21 @@ def expected_place(name, window, scale):
 
 
 def drawn_centre(name, window, scale):
-    """The middle of a control as the X server draws it (see expected_place)."""
+    """The middle of a control as the X server draws it (see expected_place).
+    An option button's middle is taken at its indicator, 6 logical pixels
+    from its left: beside a short caption, the rest of its width is empty
+    and takes no clicks."""
     (l0, l1), (t0, t1), (r0, r1), (b0, b1) = expected_place(name, window, scale)
-    return round((l0 + l1 + r0 + r1) / 4), round((t0 + t1 + b0 + b1) / 4)
+    x = (l0 + l1) / 2 + 6 * scale if CONTROLS[name][0] == "OptionButton" else (l0 + l1 + r0 + r1) / 4
+    return round(x), round((t0 + t1 + b0 + b1) / 4)
+
+
+def within(rectangle, ranges, inside=False):
+    """Whether each edge lies in its range; inside: or between the ranges,
+    for a control that Qt reports by the part that takes clicks."""
+    x, y, w, h = rectangle
+    edges = (x, y, x + w, y + h)
+    if inside:
+        return (w > 0 and h > 0 and ranges[0][0] <= x <= ranges[0][1] and ranges[1][0] <= y and
+                x + w <= ranges[2][1] and y + h <= ranges[3][1])
+    return all(lo <= edge <= hi for edge, (lo, hi) in zip(edges, ranges))

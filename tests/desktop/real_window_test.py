@@ -21,8 +21,8 @@ import time
 
 import pyatspi
 
-from atspi_check import (BUDDIES, CONTROLS, Form1Controls, check, check_ended_by, drawn_centre, expected_place, find,
-                         geometry, set_text, showing, text_of, text_width, wait_for)
+from atspi_check import (CONTROLS, Form1Controls, check, check_ended_by, drawn_centre, expected_place, find, geometry,
+                         set_text, showing, text_of, text_width, wait_for, within)
 
 PROGRAM = sys.argv[1]
 SHOTS = sys.argv[2]
@@ -356,31 +356,6 @@ def set_xft_dpi(dpi):
         subprocess.run(["xprop", "-root", "-remove", "RESOURCE_MANAGER"], check=True)
 
 
-def accessible_of(s, name):
-    """The accessible of a control of the layout table, by its role and name."""
-    kind, caption = CONTROLS[name][:2]
-    if kind == "TextBox":
-        return s.box[CONTROLS[BUDDIES[name]][1]]
-    role = {"Label": pyatspi.ROLE_LABEL, "OptionButton": pyatspi.ROLE_RADIO_BUTTON,
-            "CommandButton": pyatspi.ROLE_PUSH_BUTTON, "StatusBar": pyatspi.ROLE_STATUS_BAR}.get(kind)
-    if kind == "StatusBar":
-        return pyatspi.findDescendant(s.frame, lambda a: a.getRole() == role)
-    if kind == "Frame":
-        return pyatspi.findDescendant(s.frame, lambda a: a.name == caption and a.getRole() != pyatspi.ROLE_LABEL)
-    return find(s.frame, role, caption)
-
-
-def within(rectangle, ranges, inside=False):
-    """Whether each edge lies in its range; inside: or between the ranges,
-    for a control that Qt reports by the part that takes clicks."""
-    x, y, w, h = rectangle
-    edges = (x, y, x + w, y + h)
-    if inside:
-        return (w > 0 and h > 0 and ranges[0][0] <= x <= ranges[0][1] and ranges[1][0] <= y and
-                x + w <= ranges[2][1] and y + h <= ranges[3][1])
-    return all(lo <= edge <= hi for edge, (lo, hi) in zip(edges, ranges))
-
-
 def same(a, b):
     return a is not None and b is not None and a.name == b.name and a.getRole() == b.getRole()
 
@@ -423,7 +398,7 @@ def check_controls(s, what, scale):
     check(all(abs(a - b) <= 1 for a, b in zip(frame, window)),
           f"{what}: Form1 is where the X server has it ({frame} against {window})")
     for name in CONTROLS:
-        accessible = accessible_of(s, name)
+        accessible = s.control(name)
         if not showing(accessible):
             continue
         place = s.extents(accessible)
