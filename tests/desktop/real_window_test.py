@@ -379,6 +379,9 @@ def ink(x, y, w, h):
     return x + tx, y + ty, tw, th
 
 
+KNOWN_REPORTED = set()
+
+
 def check_window_coordinates(relative, place, frame, what):
     """A place in window coordinates is its place on the screen less the
     window's. Qt 6.4's bridge moves the left and top edges alone (QRect::setX
@@ -386,8 +389,11 @@ def check_window_coordinates(relative, place, frame, what):
     screen's corner: a known result of that Qt, reported and let pass."""
     x, y = place[0] - frame[0], place[1] - frame[1]
     if relative == (x, y, place[2] + frame[0], place[3] + frame[1]) and frame[:2] != (0, 0):
-        print(f"known (Qt 6.4): {what} in window coordinates is {relative}, its size grown by the window's place "
-              f"{frame[:2]}")
+        row = what.split(":")[0]
+        if row not in KNOWN_REPORTED:
+            KNOWN_REPORTED.add(row)
+            print(f"known (Qt 6.4): {row}: sizes in window coordinates grow by the window's place {frame[:2]}, "
+                  f"as {what.split(': ', 1)[1]} {relative} (the rest of this row alike)")
         return
     check(relative == (x, y, place[2], place[3]), f"{what} in window coordinates ({relative})")
 
