@@ -334,17 +334,20 @@ def large_text():
 
 # The scales a low-vision user meets on X11: what sets it, the X resources
 # (Xft.dpi, as GNOME and Plasma on X11 hand their scale to Qt), how many screen
-# pixels a logical pixel becomes, the program's environment, and the desktop's
-# text size in points (None: Qt's default font).
+# pixels a logical pixel becomes, the program's environment, the desktop's
+# text size in points (None: Qt's default font), and whether the row is run
+# under a window manager too. A window manager moves the window away from the
+# screen's corner whatever sets the scale: under one, a row for scale 1, a
+# fractional scale, 2 and large text.
 SCALES = [
-    ("scale 1", None, 1, {}, None),
-    ("QT_SCALE_FACTOR=1.25", None, 1.25, {}, None),
-    ("QT_SCALE_FACTOR=1.5", None, 1.5, {}, None),
-    ("QT_SCALE_FACTOR=2", None, 2, {}, None),
-    ("QT_SCREEN_SCALE_FACTORS=1.5", None, 1.5, dict(QT_SCALE_FACTOR=None, QT_SCREEN_SCALE_FACTORS="1.5"), None),
-    ("Xft.dpi 144", 144, 1.5, dict(QT_SCALE_FACTOR=None), None),
-    ("Xft.dpi 192", 192, 2, dict(QT_SCALE_FACTOR=None), None),
-    ("13 pt text at QT_SCALE_FACTOR=2", None, 2, {}, 13),
+    ("scale 1", None, 1, {}, None, True),
+    ("QT_SCALE_FACTOR=1.25", None, 1.25, {}, None, True),
+    ("QT_SCALE_FACTOR=1.5", None, 1.5, {}, None, False),
+    ("QT_SCALE_FACTOR=2", None, 2, {}, None, True),
+    ("QT_SCREEN_SCALE_FACTORS=1.5", None, 1.5, dict(QT_SCALE_FACTOR=None, QT_SCREEN_SCALE_FACTORS="1.5"), None, False),
+    ("Xft.dpi 144", 144, 1.5, dict(QT_SCALE_FACTOR=None), None, False),
+    ("Xft.dpi 192", 192, 2, dict(QT_SCALE_FACTOR=None), None, False),
+    ("13 pt text at QT_SCALE_FACTOR=2", None, 2, {}, 13, True),
 ]
 
 
@@ -507,7 +510,9 @@ def where_the_pixels_are():
     parts; and a point in screen pixels finds what is drawn there."""
     settings = tempfile.mkdtemp()
     try:
-        for what, dpi, scale, environment, text_points in SCALES:
+        for what, dpi, scale, environment, text_points, under_window_manager in SCALES:
+            if WINDOW_MANAGER and not under_window_manager:
+                continue
             set_xft_dpi(dpi)
             if text_points:
                 qt6ct_settings(settings, text_points)
