@@ -28,7 +28,9 @@ import sys
 import tempfile
 import time
 
-from atspi_check import drawn_centre, geometry
+import pyatspi
+
+from atspi_check import BUDDIES, CONTROLS, drawn_centre, geometry
 
 SKIP = 77
 STEP_TIMEOUT = 30.0  # the machine may be busy; a passing step takes about a second
@@ -244,10 +246,36 @@ def wait_until(what, probe, timeout):
     sys.exit(f"FAIL: {what}: not within {timeout} s")
 
 
-def walk(log, words, steps):
+def look_up_as_orca(pid, control):
+    """What Orca's mouse review would find under the pointer, asked of AT-SPI
+    as it asks: the program's window that contains the point, then, child by
+    child, the deepest one that contains it. Checked to be the control."""
+    window = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Form1$"], capture_output=True,
+                            text=True).stdout.split()[0]
+    x, y = drawn_centre(control, geometry(window), MOUSE_SCALE)
+    app = next(a for a in pyatspi.Registry.getDesktop(0) if a is not None and a.get_process_id() == pid)
+    found = next((w for w in app if w.queryComponent().contains(x, y, pyatspi.DESKTOP_COORDS)), None)
+    while found is not None:
+        inner = next((c for c in found if c.getState().contains(pyatspi.STATE_SHOWING) and
+                      c.queryComponent().contains(x, y, pyatspi.DESKTOP_COORDS)), None)
+        if inner is None:
+            break
+        found = inner
+    name = found.name if found is not None else None
+    wanted = CONTROLS[BUDDIES[control]][1] if control in BUDDIES else CONTROLS[control][1]
+    if name != wanted:
+        sys.exit(f"FAIL: at ({x}, {y}), where {wanted} is drawn, AT-SPI finds {name!r}")
+    print(f"ok: at ({x}, {y}), where {wanted} is drawn, AT-SPI finds it as Orca would look it up")
+
+
+def walk(log, words, steps, pid, orca_cannot_review=None):
     began = time.monotonic()
     for number, (title, keys, phrases) in enumerate(steps, 1):
         log.mark()
+        if keys and keys[0] == "pointer" and orca_cannot_review:
+            press(keys)
+            look_up_as_orca(pid, keys[1])
+            continue
         if keys:
             press(keys)
         if phrases is None:
@@ -355,7 +383,11 @@ def main():
         if mouse_review:
             app_env.update(QT_SCALE_FACTOR=str(MOUSE_SCALE), QT_QPA_PLATFORMTHEME="generic")
         app = start([program], env=app_env)
-        walk(log, words, MOUSE_STEPS if mouse_review else STEPS)
+        # Orca names why it cannot review the mouse (Orca 43: without Wnck).
+        cannot = [line for line in log.mouse_review() if "MOUSE REVIEW ERROR" in line] if mouse_review else []
+        for line in cannot:
+            print(f"Orca cannot review the mouse here: {line}; the look-up it would make is checked instead")
+        walk(log, words, MOUSE_STEPS if mouse_review else STEPS, app.pid, cannot)
         press(["Return"])  # Wyjscie
         code = app.wait(timeout=STEP_TIMEOUT)
         if code != 0:
