@@ -66,7 +66,7 @@ int ToScreen(qreal logical, qreal origin, qreal scale) {
     return static_cast<int>(std::lround(origin + (logical - origin) * scale));
 }
 
-QRect ToScreen(const QRect& logical, const Mapping& mapping) {
+QRect ToScreen(QRect logical, const Mapping& mapping) {
     if (mapping.scale == 1) return logical;
     const int left = ToScreen(logical.x(), mapping.origin.x(), mapping.scale);
     const int top = ToScreen(logical.y(), mapping.origin.y(), mapping.scale);
@@ -76,14 +76,14 @@ QRect ToScreen(const QRect& logical, const Mapping& mapping) {
 }
 
 // The logical point under the middle of a screen pixel.
-QPoint ToLogical(const QPoint& screen, const Mapping& mapping) {
+QPoint ToLogical(QPoint screen, const Mapping& mapping) {
     if (mapping.scale == 1) return screen;
     const QPointF logical =
         mapping.origin + (QPointF(screen) + QPointF(0.5, 0.5) - mapping.origin) / mapping.scale;
     return {static_cast<int>(std::floor(logical.x())), static_cast<int>(std::floor(logical.y()))};
 }
 
-bool WithinAPixel(const QRect& a, const QRect& b) {
+bool WithinAPixel(QRect a, QRect b) {
     return std::abs(a.left() - b.left()) <= 1 && std::abs(a.top() - b.top()) <= 1 &&
            std::abs(a.right() - b.right()) <= 1 && std::abs(a.bottom() - b.bottom()) <= 1;
 }

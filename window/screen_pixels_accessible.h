@@ -35,6 +35,7 @@ public:
     static QAccessibleInterface* Factory(const QString& className, QObject* object);
 
     ~ScreenPixelsAccessible() override;
+    Q_DISABLE_COPY_MOVE(ScreenPixelsAccessible)
 
     // Qt's own interface (or the program's) that this one wraps.
     QAccessibleInterface* Wrapped() const { return wrapped; }

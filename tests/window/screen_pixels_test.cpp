@@ -33,7 +33,7 @@ struct Fixture {
     }
 };
 
-QRect Scaled(const QRect& logical) {
+QRect Scaled(QRect logical) {
     return {logical.x() * kScale, logical.y() * kScale, logical.width() * kScale, logical.height() * kScale};
 }
 
