@@ -402,6 +402,8 @@ def check_window_coordinates(relative, place, frame, what):
 
 
 def check_controls(s, what, scale):
+    """Checks each control of the layout table that is shown; gives their places."""
+    places = []
     window = geometry(s.window)
     frame = s.extents(s.frame)
     check(all(abs(a - b) <= 1 for a, b in zip(frame, window)),
@@ -411,6 +413,7 @@ def check_controls(s, what, scale):
         if not showing(accessible):
             continue
         place = s.extents(accessible)
+        places.append(place)
         # An option button is told by its indicator and caption, which start at its left.
         inside = CONTROLS[name][0] == "OptionButton"
         check(within(place, expected_place(name, window, scale), inside),
@@ -420,9 +423,11 @@ def check_controls(s, what, scale):
         found = s.frame.queryComponent().getAccessibleAtPoint(*middle, pyatspi.DESKTOP_COORDS)
         check(same(found, accessible), f"{what}: the point {middle}, where the middle of {name} is drawn, finds it "
                                        f"({found.name if found else None!r})")
+    return places
 
 
 def check_characters(s, what):
+    """Checks three characters of 12345 in a box; gives the places of all five."""
     box = s.box["Bok b"]  # without the focus: no cursor drawn beside the digits
     set_text(box, "12345")
     wait_for("12345 in Bok b", lambda: text_of(box) == "12345")
@@ -446,6 +451,7 @@ def check_characters(s, what):
           last[0] < drawn[0] + drawn[2] <= last[0] + last[2] + 1,
           f"{what}: the digits are drawn from character 0 to character 4 (ink {drawn}, "
           f"characters from {first} to {last})")
+    return characters
 
 
 def program_windows(s):
@@ -503,6 +509,15 @@ def check_message_box(s, what):
     check(True, f"{what}: a click at the middle of OK closes the message box")
 
 
+def screenshot_with_places(name, places):
+    """The screen with each place AT-SPI told outlined in red over it."""
+    path = os.path.join(SHOTS, SHOT_PREFIX + name)
+    shot = subprocess.run(["import", "-window", "root", "png:-"], check=True, capture_output=True).stdout
+    outlines = [a for x, y, w, h in places for a in ("-draw", f"rectangle {x},{y} {x + w - 1},{y + h - 1}")]
+    subprocess.run(["convert", "png:-", "-fill", "none", "-stroke", "red", *outlines, path], input=shot, check=True)
+    print(f"screenshot: {path}")
+
+
 def where_the_pixels_are():
     """At every scale, what AT-SPI says of each place against what the X
     server draws: the window and each control of the layout table, a few
@@ -522,12 +537,11 @@ def where_the_pixels_are():
                 width = geometry(s.window)[2]
                 check(abs(width - 499 * scale) <= 1 if not text_points else width > 499 * scale * 1.2,
                       f"{what}: the X server draws the window at the scale {scale} ({width} pixels wide)")
-                check_controls(s, what, scale)
-                check_characters(s, what)
+                places = check_controls(s, what, scale) + check_characters(s, what)
+                if scale == 2:
+                    screenshot_with_places(f"pixels-{what.replace(' ', '-').replace('=', '-')}.png", places)
                 check_menu(s, what)
                 check_message_box(s, what)
-                if scale == 2:
-                    s.screenshot(f"pixels-{what.replace(' ', '-').replace('=', '-')}.png", s.window)
                 s.quit_by_menu()
             finally:
                 s.kill()
