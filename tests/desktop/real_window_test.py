@@ -4,7 +4,9 @@
 """pole-figury in a real X window, used as a person would: real mouse clicks
 and key presses through the X server (xdotool), the window's title and size
 read by X tools (xprop, xwininfo), the controls' places and texts read
-through the accessibility bus, and screenshots of what the user sees.
+through the accessibility bus, and screenshots of what the user sees. At
+each scale a low-vision user meets, what AT-SPI says of each place is
+compared with the pixels the X server draws.
 
 Usage: real_window_test.py PROGRAM SCREENSHOT_DIR [--window-manager openbox]
 Run inside a desktop session (see desktop_session.sh). With a window
