@@ -14,14 +14,27 @@
 
 namespace area {
 
-struct NumericConventions {  // the user's numeric conventions, UTF-8
+// The user's numeric conventions: how the locale writes a number. Marks and
+// signs are UTF-8 and may be several characters long (a direction mark and a
+// minus sign, "\u200E\u2212"); the ten digits are the code points from
+// zeroDigit on. The defaults are the C locale's.
+struct NumericConventions {
     std::string decimalMark = ".";
     std::string groupMark = ",";
+    char32_t zeroDigit = U'0';
+    int primaryGroupSize = 3;    // digits in the lowest group
+    int secondaryGroupSize = 3;  // digits in each group above it (2 in India)
+    std::string minusSign = "-";
+    std::string plusSign = "+";
+    std::string exponentSymbol = "E";  // "×10^" in Swedish, "اس" in Arabic
 };
 
 // The number with which the UTF-8 text begins. Blanks, tabs and line feeds
-// are skipped wherever they stand; the decimal mark is the user's; a group
-// mark between digits of the whole part is passed over. A text that does not
+// are skipped wherever they stand between characters; the decimal mark is the
+// user's; a group mark between digits of the whole part is passed over. The
+// digits are ASCII or the locale's own, one kind in a number; a sign is ASCII
+// or the locale's, with the direction marks the locale writes around it; the
+// exponent letter is E, e or the locale's own symbol. A text that does not
 // begin with a number gives 0; a value beyond the range of a double gives
 // plus or minus infinity, one too small for it a signed zero. Defined at the
 // end of this header: the common case is read inline.
@@ -29,14 +42,15 @@ inline double LeadingNumberValue(std::string_view text, const NumericConventions
 
 // Whether the whole text, apart from blanks before and after it, is one
 // finite number written by the user's conventions: an optional sign, digits
-// with group marks each followed by exactly three digits, at most one decimal
-// mark, at least one digit, and an optional exponent.
+// of one kind with group marks where the locale's group sizes put them (the
+// highest group of any length), at most one decimal mark, at least one digit,
+// and an optional exponent.
 bool IsNumberText(std::string_view text, const NumericConventions& conventions);
 
 // The text shown for a number: at most 15 significant digits, no trailing
-// zeros, no group marks, the user's decimal mark, exponent form (1E+15,
-// 1E-05) for magnitudes of 10^15 or more and below 10^-4, and "0" for a
-// negative zero.
+// zeros, no group marks, the user's decimal mark and digits, a "-" before a
+// negative number, exponent form (1E+15, 1E-05) for magnitudes of 10^15 or
+// more and below 10^-4, and "0" for a negative zero.
 std::string NumberToText(double value, const NumericConventions& conventions);
 
 // The character that people type on an ordinary keyboard for a group mark

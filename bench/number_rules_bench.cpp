@@ -94,9 +94,43 @@ BENCHMARK(FromChars_Typical)->Apply(Typical);
 BENCHMARK(NumberToText_Typical)->Apply(Typical);
 BENCHMARK(ToChars_Typical)->Apply(Typical);
 
+// ------------------------------------------------------------ a locale's own digits
+
+// An entry in Arabic-Indic digits as Egypt writes it, against the same entry
+// in ASCII digits, in the same conventions.
+const area::NumericConventions kArabic{"\u066B", "\u066C",  U'\u0660', 3,
+                                       3,        "\u061C-", "\u061C+", "\u0627\u0633"};
+const std::array<std::string, 2> kArabicEntries{
+    "\u0661\u0662\u0663\u0664\u0665\u066B\u0666\u0667",  // ١٢٣٤٥٫٦٧
+    "12345\u066B67",
+};
+
+void LeadingNumberValue_Digits(benchmark::State& state) {
+    const std::string& text = kArabicEntries[state.range(0)];
+    for (auto _ : state) benchmark::DoNotOptimize(area::LeadingNumberValue(text, kArabic));
+    state.SetLabel(state.range(0) == 0 ? "Arabic-Indic" : "ASCII");
+}
+
+void IsNumberText_Digits(benchmark::State& state) {
+    const std::string& text = kArabicEntries[state.range(0)];
+    for (auto _ : state) benchmark::DoNotOptimize(area::IsNumberText(text, kArabic));
+    state.SetLabel(state.range(0) == 0 ? "Arabic-Indic" : "ASCII");
+}
+
+void NumberToText_Digits(benchmark::State& state) {
+    const area::NumericConventions arabicWithAsciiDigits{"\u066B", "\u066C"};
+    const area::NumericConventions& conventions = state.range(0) == 0 ? kArabic : arabicWithAsciiDigits;
+    for (auto _ : state) benchmark::DoNotOptimize(area::NumberToText(12345.67, conventions));
+    state.SetLabel(state.range(0) == 0 ? "Arabic-Indic" : "ASCII");
+}
+
+BENCHMARK(LeadingNumberValue_Digits)->Apply(Typical)->Arg(0)->Arg(1);
+BENCHMARK(IsNumberText_Digits)->Apply(Typical)->Arg(0)->Arg(1);
+BENCHMARK(NumberToText_Digits)->Apply(Typical)->Arg(0)->Arg(1);
+
 // ------------------------------------------------------------ long pasted texts
 
-enum Kind { kDigits, kBlanksBetweenDigits, kGroupMarks };
+enum Kind { kDigits, kBlanksBetweenDigits, kGroupMarks, kArabicIndicDigits };
 
 std::string LongText(Kind kind, std::size_t size) {
     std::string text;
@@ -114,25 +148,31 @@ std::string LongText(Kind kind, std::size_t size) {
         text = "0";
         while (text.size() + 4 <= size) text += ",000";
         break;
+    case kArabicIndicDigits:  // a fraction in Egypt's digits, two bytes each
+        text = "\u0660\u066B";
+        while (text.size() + 2 <= size) text += kArabicEntries[0].substr(2 * (text.size() / 2 % 5), 2);
+        break;
     }
     return text;
 }
 
 void SetLabel(benchmark::State& state) {
-    static const char* kNames[] = {"digits", "blanks between digits", "group marks"};
+    static const char* kNames[] = {"digits", "blanks between digits", "group marks", "Arabic-Indic digits"};
     state.SetLabel(kNames[state.range(0)]);
 }
 
 void LeadingNumberValue_Long(benchmark::State& state) {
     const std::string text = LongText(static_cast<Kind>(state.range(0)), state.range(1));
-    for (auto _ : state) benchmark::DoNotOptimize(area::LeadingNumberValue(text, kEnglish));
+    const area::NumericConventions& conventions = state.range(0) == kArabicIndicDigits ? kArabic : kEnglish;
+    for (auto _ : state) benchmark::DoNotOptimize(area::LeadingNumberValue(text, conventions));
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
     SetLabel(state);
 }
 
 void IsNumberText_Long(benchmark::State& state) {
     const std::string text = LongText(static_cast<Kind>(state.range(0)), state.range(1));
-    for (auto _ : state) benchmark::DoNotOptimize(area::IsNumberText(text, kEnglish));
+    const area::NumericConventions& conventions = state.range(0) == kArabicIndicDigits ? kArabic : kEnglish;
+    for (auto _ : state) benchmark::DoNotOptimize(area::IsNumberText(text, conventions));
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
     SetLabel(state);
 }
@@ -149,7 +189,7 @@ void FromChars_Long(benchmark::State& state) {
 }
 
 void LongTextSizes(benchmark::internal::Benchmark* benchmark) {
-    for (int kind : {kDigits, kBlanksBetweenDigits, kGroupMarks}) {
+    for (int kind : {kDigits, kBlanksBetweenDigits, kGroupMarks, kArabicIndicDigits}) {
         for (int size : {1 << 10, 100 << 10, 10 << 20}) benchmark->Args({kind, size});
     }
 }
@@ -184,7 +224,9 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
             if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-                medians_[run.run_name.function_name] = run.GetAdjustedCPUTime();
+                medians_[run.run_name.args.empty() ? run.run_name.function_name
+                                                   : run.run_name.function_name + "/" + run.run_name.args] =
+                    run.GetAdjustedCPUTime();
         }
         ConsoleReporter::ReportRuns(runs);
     }
@@ -192,6 +234,10 @@ public:
         PrintRatio("LeadingNumberValue", "LeadingNumberValue_Typical", "FromChars_Typical");
         PrintRatio("IsNumberText", "IsNumberText_Typical", "FromChars_Typical");
         PrintRatio("NumberToText", "NumberToText_Typical", "ToChars_Typical");
+        for (const char* rule : {"LeadingNumberValue", "IsNumberText", "NumberToText"}) {
+            const std::string name = std::string(rule) + "_Digits";
+            PrintRatio((std::string(rule) + " Arabic-Indic digits").c_str(), name + "/0", name + "/1");
+        }
     }
 
 private:

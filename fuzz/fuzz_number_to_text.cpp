@@ -43,8 +43,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::memcpy(&bits, data + 1, sizeof bits);
     const double value = std::bit_cast<double>(bits);
 
-    const std::string text = area::NumberToText(value, conventions);
+    const std::string written = area::NumberToText(value, conventions);
     if (!std::isfinite(value)) return 0;  // the calculation never asks for these
+
+    // The digits are the locale's own: none of the other kind, and with
+    // them made ASCII, the text is what the checks below read.
+    std::string text;
+    for (char32_t c : oracle::U32(written)) {
+        const int digit = oracle::DigitOf(c, conventions.zeroDigit);
+        if (conventions.zeroDigit != U'0' && oracle::DigitOf(c, U'0') >= 0)
+            Fail("ASCII digit where the locale has its own", value, written);
+        text += digit >= 0 ? std::string(1, static_cast<char>('0' + digit)) : oracle::Utf8(c);
+    }
 
     if (text.empty()) Fail("empty text", value, text);
     if (text == "-0") Fail("negative zero", value, text);
@@ -62,16 +72,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Fail("trailing zero or decimal mark", value, text);
     if (text.find(conventions.groupMark) != std::string::npos) Fail("group mark", value, text);
 
-    const double back = area::LeadingNumberValue(text, conventions);
+    const double back = area::LeadingNumberValue(written, conventions);
     // The doubles closest to the largest one round, at 15 digits, to a
     // number beyond it: 1.79769313486232E+308 reads as infinity and is
     // rightly refused. Every other text must read back.
     if (std::isinf(back)) {
         if (std::fabs(value) < 1.797693134862315e308) Fail("reads back as infinity", value, text);
-        if (area::IsNumberText(text, conventions)) Fail("accepted although beyond the range", value, text);
+        if (area::IsNumberText(written, conventions))
+            Fail("accepted although beyond the range", value, written);
         return 0;
     }
-    if (!area::IsNumberText(text, conventions)) Fail("refused when read back", value, text);
+    if (!area::IsNumberText(written, conventions)) Fail("refused when read back", value, written);
     if (value != 0.0) {
         const long double magnitude = std::fabs(static_cast<long double>(value));
         const int exponent = static_cast<int>(std::floor(std::log10(magnitude)));

@@ -124,20 +124,29 @@ QString BoxAccessible::textAtOffset(int offset, QAccessible::TextBoundaryType bo
 }
 
 // Measured from the cursor, which Qt places with the box's scrolling applied.
+// Qt widens the cursor's rectangle for repainting: it starts
+// kCursorRectLead pixels to the left of the cursor's line, and is one
+// pixel taller than the line of text.
 QRect BoxAccessible::characterRect(int offset) const {
+    constexpr int kCursorRectLead = 5;
     const QString character = text(offset, offset + 1);
     if (character.isEmpty()) return QRect();
     const QString all = Box()->text();
     const QFontMetrics metrics(Box()->font());
     const QRect cursor = Box()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
-    const int x = cursor.x() + metrics.horizontalAdvance(all.left(offset)) -
+    const int x = cursor.x() + kCursorRectLead + metrics.horizontalAdvance(all.left(offset)) -
                   metrics.horizontalAdvance(all.left(Box()->cursorPosition()));
-    const QRect rect(x, cursor.y(), metrics.horizontalAdvance(character), metrics.height());
+    const QRect rect(x, cursor.y(), metrics.horizontalAdvance(character), cursor.height() - 1);
     return rect.translated(Box()->mapToGlobal(QPoint(0, 0)));
 }
 
+// Qt gives the place between characters nearest to the point; the character
+// at the point is the one before that place when the point lies left of it.
 int BoxAccessible::offsetAtPoint(const QPoint& point) const {
-    return Box()->cursorPositionAt(Box()->mapFromGlobal(point));
+    const int offset = Box()->cursorPositionAt(Box()->mapFromGlobal(point));
+    if (offset == 0) return offset;
+    const QRect before = characterRect(offset - 1);
+    return point.x() < before.x() + before.width() ? offset - 1 : offset;
 }
 
 void BoxAccessible::scrollToSubstring(int startIndex, int endIndex) {

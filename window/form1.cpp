@@ -27,6 +27,7 @@
 #include "window/box_accessible.h"
 #include "window/layout_table.h"
 #include "window/numeric_conventions.h"
+#include "window/screen_pixels_accessible.h"
 #include "window/twips.h"
 
 namespace window {
@@ -85,6 +86,7 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent) {
     setWindowTitle(ToQString(kWindowCaption));
     QAccessible::installFactory(BoxAccessible::Factory);  // before the boxes are built
     QAccessible::installFactory(Announcer::Factory);
+    QAccessible::installFactory(ScreenPixelsAccessible::Factory);  // last: asked first, wraps the others
     BuildControls();
     BuildMenu();
     WireEvents();

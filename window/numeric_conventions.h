@@ -8,7 +8,8 @@
 
 namespace window {
 
-// The decimal mark and group mark of a locale, as the number rules take them.
+// How a locale writes numbers, as the number rules take it: its digits,
+// decimal and group marks, group sizes, signs and exponent symbol.
 // The default QLocale is the system locale, which follows LC_ALL, LC_NUMERIC
 // and LANG.
 area::NumericConventions NumericConventionsOf(const QLocale& locale = QLocale());

@@ -12,7 +12,21 @@
 
 namespace area::testing {
 
-enum class Locale { English, Polish, German, French, SwissGerman };
+enum class Locale {
+    English,
+    Polish,
+    German,
+    French,
+    SwissGerman,
+    Hindi,
+    Swedish,
+    Hebrew,
+    Arabic,
+    Persian,
+    Pashto,
+    Bengali,
+    Chakma,
+};
 
 inline NumericConventions ConventionsOf(Locale locale) {
     // A table, one row a line: kept as written.
@@ -23,13 +37,28 @@ inline NumericConventions ConventionsOf(Locale locale) {
     case Locale::German: return {",", "."};
     case Locale::French: return {",", "\u202F"};         // narrow no-break space
     case Locale::SwissGerman: return {".", "\u2019"};    // right single quotation mark
+    // Groups of 3, then 2.
+    case Locale::Hindi: return {".", ",", U'0', 3, 2};
+    case Locale::Swedish: return {",", "\u00A0", U'0', 3, 3, "\u2212", "+", "\u00D710^"};
+    // A left-to-right mark before the sign.
+    case Locale::Hebrew: return {".", ",", U'0', 3, 3, "\u200E-", "\u200E+", "E"};
+    // Arabic-Indic digits; an Arabic letter mark before the sign.
+    case Locale::Arabic: return {"\u066B", "\u066C", U'\u0660', 3, 3, "\u061C-", "\u061C+", "\u0627\u0633"};
+    // Extended Arabic-Indic digits, in the exponent symbol too.
+    case Locale::Persian: return {"\u066B", "\u066C", U'\u06F0', 3, 3, "\u200E\u2212", "\u200E+", "\u00D7\u06F1\u06F0^"};
+    // Left-to-right marks on both sides of the sign.
+    case Locale::Pashto: return {"\u066B", "\u066C", U'\u06F0', 3, 3, "\u200E-\u200E", "\u200E+\u200E", "\u00D7\u06F1\u06F0^"};
+    case Locale::Bengali: return {".", ",", U'\u09E6', 3, 2};
+    // Digits outside the Basic Multilingual Plane: four bytes each.
+    case Locale::Chakma: return {".", ",", U'\U00011136', 3, 2};
     }
     // clang-format on
     return {};
 }
 
 inline std::ostream& operator<<(std::ostream& out, Locale locale) {
-    constexpr const char* names[] = {"en", "pl", "de", "fr", "de_CH"};
+    constexpr const char* names[] = {"en",    "pl",    "de",    "fr",    "de_CH", "hi_IN", "sv_SE",
+                                     "he_IL", "ar_EG", "fa_IR", "ps_AF", "bn_BD", "ccp_BD"};
     return out << names[static_cast<int>(locale)];
 }
 

@@ -2,8 +2,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """What the desktop tests share: reporting checks, waiting for the
 accessible tree, finding controls by role and accessible name, using them
-through their Action and EditableText interfaces, and the end of the
-program."""
+through their Action and EditableText interfaces, the end of the program,
+and where the X server draws a window and each control of the layout
+table."""
+import math
+import os
+import re
 import subprocess
 import sys
 import time
@@ -95,6 +99,19 @@ class Form1Controls:
     def menu_entry(self, caption):
         return menu_entry(self.frame, caption)
 
+    def control(self, name):
+        """A control of the layout table, by its role and accessible name."""
+        kind, caption = CONTROLS[name][:2]
+        if kind == "TextBox":
+            return self.box[CONTROLS[BUDDIES[name]][1]]
+        if kind == "StatusBar":
+            return pyatspi.findDescendant(self.frame, lambda a: a.getRole() == pyatspi.ROLE_STATUS_BAR)
+        if kind == "Frame":
+            return pyatspi.findDescendant(self.frame, lambda a: a.name == caption and a.getRole() != pyatspi.ROLE_LABEL)
+        role = {"Label": pyatspi.ROLE_LABEL, "OptionButton": pyatspi.ROLE_RADIO_BUTTON,
+                "CommandButton": pyatspi.ROLE_PUSH_BUTTON}[kind]
+        return find(self.frame, role, caption)
+
 
 def check_ended_by(process, what):
     """Waits for the program to end after what was done, and checks that it
@@ -113,3 +130,84 @@ def text_width(text, font, points):
     return int(subprocess.run(["convert", "-density", "96", "-font", font, "-pointsize", str(points),
                                f"label:{text}", "-trim", "-format", "%w", "info:"],
                               check=True, capture_output=True, text=True).stdout)
+
+
+def geometry(window):
+    """A window's place on the screen and its size, without any frame."""
+    info = subprocess.run(["xwininfo", "-id", window], check=True, capture_output=True, text=True).stdout
+    values = {}
+    for line in info.splitlines():
+        key, _, value = line.strip().partition(": ")
+        if key in ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height"):
+            values[key] = int(value)
+    return (values["Absolute upper-left X"], values["Absolute upper-left Y"], values["Width"], values["Height"])
+
+
+def layout_table():
+    """The window's layout table (window/layout_table.h): each control's
+    kind, caption, container and place in twips, the client area's size, and
+    the label that names each box."""
+    with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "window", "layout_table.h")) as f:
+        source = f.read()
+    rows = re.findall(r'\{"(\w+)",\s*ControlKind::(\w+),\s*"([^"]*)",\s*"(\w*)",\s*(\d+),\s*(\d+),\s*(\d+),\s*(\d+)\}',
+                      source)
+    controls = {name: (kind, caption, container, *map(int, place)) for name, kind, caption, container, *place in rows}
+    size = [int(re.search(rf"{what} = (\d+);", source).group(1)) for what in ("kClientWidthTwips", "kClientHeightTwips")]
+    buddies = dict((box, label) for label, box in re.findall(r'\{"(Label\d+)", "(Text\d+)"\}', source))
+    return controls, size, buddies
+
+
+CONTROLS, (CLIENT_WIDTH, CLIENT_HEIGHT), BUDDIES = layout_table()
+TWIPS_PER_PIXEL = 15
+
+
+def table_edges(name, text_scale):
+    """A control's left, top, right and bottom in the window's logical pixels
+    from the bottom left corner of the area below the menu bar, as the
+    program's Twips::ToPixels rounds them (down) at a text scale."""
+    def pixels(twips):
+        return math.floor(twips * text_scale / TWIPS_PER_PIXEL + 1e-9)
+
+    _, _, container, left, top, width, height = CONTROLS[name]
+    x, y = (0, 0)
+    if container:
+        x, y = (pixels(CONTROLS[container][3]), pixels(CONTROLS[container][4]))
+    client_height = pixels(CLIENT_HEIGHT)
+    return (x + pixels(left), y + pixels(top) - client_height,
+            x + pixels(left + width), y + pixels(top + height) - client_height)
+
+
+def expected_place(name, window, scale):
+    """Where the X server draws a control: from the window's place and size
+    (xwininfo) and the layout table, at the scale. The text scale is what
+    makes the window's logical width: any within one logical pixel of it."""
+    x, y, width, height = window
+    client_width = round(width / scale)
+    candidates = [table_edges(name, w * TWIPS_PER_PIXEL / CLIENT_WIDTH)
+                  for w in (client_width, client_width + 1 - 1e-6)]
+    ranges = []
+    for i, origin in enumerate((x, y + height, x, y + height)):
+        values = [origin + c[i] * scale for c in candidates]
+        ranges.append((min(values) - 1, max(values) + 1))
+    return ranges
+
+
+def drawn_centre(name, window, scale):
+    """The middle of a control as the X server draws it (see expected_place).
+    An option button's middle is taken at its indicator, 6 logical pixels
+    from its left: beside a short caption, the rest of its width is empty
+    and takes no clicks."""
+    (l0, l1), (t0, t1), (r0, r1), (b0, b1) = expected_place(name, window, scale)
+    x = (l0 + l1) / 2 + 6 * scale if CONTROLS[name][0] == "OptionButton" else (l0 + l1 + r0 + r1) / 4
+    return round(x), round((t0 + t1 + b0 + b1) / 4)
+
+
+def within(rectangle, ranges, inside=False):
+    """Whether each edge lies in its range; inside: or between the ranges,
+    for a control that Qt reports by the part that takes clicks."""
+    x, y, w, h = rectangle
+    edges = (x, y, x + w, y + h)
+    if inside:
+        return (w > 0 and h > 0 and ranges[0][0] <= x <= ranges[0][1] and ranges[1][0] <= y and
+                x + w <= ranges[2][1] and y + h <= ranges[3][1])
+    return all(lo <= edge <= hi for edge, (lo, hi) in zip(edges, ranges))

@@ -12,7 +12,10 @@ says is read from its debug log (each "SPEECH OUTPUT" line); after each step
 the walk waits for the expected phrases and then for Orca to fall silent.
 Orca runs once per user, so a lock keeps two walks from overlapping.
 
-Usage: orca_walk.py PROGRAM LOCALE
+With --mouse-review the walk is made at a scale of 2 with Orca's mouse
+review on: the pointer is moved onto controls and Orca must name them.
+
+Usage: orca_walk.py PROGRAM LOCALE [--mouse-review]
 Run inside a desktop session (see desktop_session.sh).
 """
 import fcntl
@@ -24,6 +27,10 @@ import subprocess
 import sys
 import tempfile
 import time
+
+import pyatspi
+
+from atspi_check import BUDDIES, CONTROLS, drawn_centre, geometry
 
 SKIP = 77
 STEP_TIMEOUT = 30.0  # the machine may be busy; a passing step takes about a second
@@ -108,6 +115,20 @@ STEPS = [
 ]
 
 
+# The walk with the mouse, at a scale of 2 with Orca's mouse review on: the
+# pointer moved (XTEST) to the middle of a control as the X server draws it,
+# and Orca names the control under it. It ends as the keyboard walk does.
+MOUSE_STEPS = [
+    ("the window opens", None, ["Form1 {frame}", "Bok a {text}"]),
+    ("the pointer onto Oblicz", ("pointer", "Command1"), ["Oblicz {push button}"]),
+    ("the pointer onto POLE", ("pointer", "Text4"), ["POLE {text}"]),
+    ("Alt opens the menu bar", ["alt"], ["Plik"]),
+    ("Down into the menu", ["Down"], ["prostokat"]),
+    ("Up round to Wyjscie", ["Up"], ["Wyjscie"]),
+]
+MOUSE_SCALE = 2
+
+
 def expand(phrase, words):
     """Every wording of a phrase, its {word}s replaced by their alternatives."""
     parts = re.split(r"\{([^}]+)\}", phrase)
@@ -126,6 +147,7 @@ class SpeechLog:
     LINE = re.compile(r"SPEECH OUTPUT: '(.*)'\s*(\{.*\})?\s*$")  # then the voice, if any
 
     def __init__(self, path):
+        self.path = path
         self.log = open(path, encoding="utf-8", errors="replace")
         self.pending = ""
         self.spoken = []
@@ -146,6 +168,12 @@ class SpeechLog:
 
     def mark(self):
         self.offset = len(self.utterances())
+
+    def mouse_review(self):
+        """What Orca's mouse review noted last: the window and the object it
+        found under the pointer."""
+        with open(self.path, encoding="utf-8", errors="replace") as log:
+            return [line.strip() for line in log if "MOUSE REVIEW" in line][-4:]
 
     def quiet(self):
         self.utterances()
@@ -187,7 +215,19 @@ def xdotool(*arguments):
         sys.exit(f"FAIL: xdotool {' '.join(arguments)} did not return within {STEP_TIMEOUT} s")
 
 
+def point_at(control):
+    """Moves the pointer to the middle of a control of the layout table,
+    where the X server draws it in Form1 at the mouse walk's scale."""
+    window = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Form1$"], capture_output=True,
+                            text=True).stdout.split()[0]
+    x, y = drawn_centre(control, geometry(window), MOUSE_SCALE)
+    xdotool("mousemove", "--sync", str(x), str(y))
+
+
 def press(keys):
+    if keys[0] == "pointer":
+        point_at(keys[1])
+        return
     for key in keys:
         if key == "alt":  # a bare Alt opens the menu bar only when held for a moment
             xdotool("keydown", "alt")
@@ -206,10 +246,36 @@ def wait_until(what, probe, timeout):
     sys.exit(f"FAIL: {what}: not within {timeout} s")
 
 
-def walk(log, words):
+def look_up_as_orca(pid, control):
+    """What Orca's mouse review would find under the pointer, asked of AT-SPI
+    as it asks: the program's window that contains the point, then, child by
+    child, the deepest one that contains it. Checked to be the control."""
+    window = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Form1$"], capture_output=True,
+                            text=True).stdout.split()[0]
+    x, y = drawn_centre(control, geometry(window), MOUSE_SCALE)
+    app = next(a for a in pyatspi.Registry.getDesktop(0) if a is not None and a.get_process_id() == pid)
+    found = next((w for w in app if w.queryComponent().contains(x, y, pyatspi.DESKTOP_COORDS)), None)
+    while found is not None:
+        inner = next((c for c in found if c.getState().contains(pyatspi.STATE_SHOWING) and
+                      c.queryComponent().contains(x, y, pyatspi.DESKTOP_COORDS)), None)
+        if inner is None:
+            break
+        found = inner
+    name = found.name if found is not None else None
+    wanted = CONTROLS[BUDDIES[control]][1] if control in BUDDIES else CONTROLS[control][1]
+    if name != wanted:
+        sys.exit(f"FAIL: at ({x}, {y}), where {wanted} is drawn, AT-SPI finds {name!r}")
+    print(f"ok: at ({x}, {y}), where {wanted} is drawn, AT-SPI finds it as Orca would look it up")
+
+
+def walk(log, words, steps, pid, orca_cannot_review=None):
     began = time.monotonic()
-    for number, (title, keys, phrases) in enumerate(STEPS, 1):
+    for number, (title, keys, phrases) in enumerate(steps, 1):
         log.mark()
+        if keys and keys[0] == "pointer" and orca_cannot_review:
+            press(keys)
+            look_up_as_orca(pid, keys[1])
+            continue
         if keys:
             press(keys)
         if phrases is None:
@@ -225,17 +291,21 @@ def walk(log, words):
         deadline = time.monotonic() + STEP_TIMEOUT
         while not (any(found_in_order(order, log.new()) for order in expected) and log.quiet()):
             if time.monotonic() > deadline:
-                sys.exit(f"FAIL: step {number} ({title}): expected {phrases} in order, Orca said {log.new()}")
+                sys.exit(f"FAIL: step {number} ({title}): expected {phrases} in order, Orca said {log.new()}" +
+                         ("".join(f"\n  {line}" for line in log.mouse_review()) if keys and keys[0] == "pointer"
+                          else ""))
             time.sleep(0.05)
         print(f"step {number} ({title}), {time.monotonic() - began:.1f} s: {log.new()}", flush=True)
 
 
-def write_settings(home):
+def write_settings(home, mouse_review):
     """Orca's and speech-dispatcher's settings, in a home folder of the walk's own."""
     orca_dir = os.path.join(home, "orca")
     os.makedirs(orca_dir)
     with open(os.path.join(orca_dir, "orca-customizations.py"), "w") as f:
         f.write("import orca.debug\norca.debug.debugFile.reconfigure(line_buffering=True)\n")
+        if mouse_review:
+            f.write("import orca.settings\norca.settings.enableMouseReview = True\n")
     with open(os.path.join(home, ".asoundrc"), "w") as f:
         f.write("pcm.!default { type null }\n")
     speechd_dir = os.path.join(home, "speech-dispatcher")
@@ -261,6 +331,7 @@ def missing_prerequisite(locale):
 
 def main():
     program, locale = sys.argv[1], sys.argv[2]
+    mouse_review = sys.argv[3:] == ["--mouse-review"]
     reason = missing_prerequisite(locale)
     if reason:
         print(f"SKIPPED: {reason}")
@@ -270,7 +341,7 @@ def main():
     lock = open(os.path.join(os.environ.get("TMPDIR", "/tmp"), "pole-figury-orca.lock"), "w")
     fcntl.flock(lock, fcntl.LOCK_EX)  # Orca runs once per user: wait for any other walk
     home = tempfile.mkdtemp(prefix="orca-walk-")
-    orca_dir, speechd_dir = write_settings(home)
+    orca_dir, speechd_dir = write_settings(home, mouse_review)
     socket = os.path.join(home, "speechd.sock")
     env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=os.path.join(home, "config"),
                XDG_DATA_HOME=os.path.join(home, "data"), XDG_CACHE_HOME=os.path.join(home, "cache"),
@@ -308,8 +379,15 @@ def main():
         wait_until("Orca's first words", running(orca, log.utterances), 60)
         wait_until("Orca falling silent", log.quiet, STEP_TIMEOUT)
         log.mark()
-        app = start([program], env=dict(env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb"))
-        walk(log, words)
+        app_env = dict(env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
+        if mouse_review:
+            app_env.update(QT_SCALE_FACTOR=str(MOUSE_SCALE), QT_QPA_PLATFORMTHEME="generic")
+        app = start([program], env=app_env)
+        # Orca names why it cannot review the mouse (Orca 43: without Wnck).
+        cannot = [line for line in log.mouse_review() if "MOUSE REVIEW ERROR" in line] if mouse_review else []
+        for line in cannot:
+            print(f"Orca cannot review the mouse here: {line}; the look-up it would make is checked instead")
+        walk(log, words, MOUSE_STEPS if mouse_review else STEPS, app.pid, cannot)
         press(["Return"])  # Wyjscie
         code = app.wait(timeout=STEP_TIMEOUT)
         if code != 0:

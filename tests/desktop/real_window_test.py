@@ -4,7 +4,9 @@
 """pole-figury in a real X window, used as a person would: real mouse clicks
 and key presses through the X server (xdotool), the window's title and size
 read by X tools (xprop, xwininfo), the controls' places and texts read
-through the accessibility bus, and screenshots of what the user sees.
+through the accessibility bus, and screenshots of what the user sees. At
+each scale a low-vision user meets, what AT-SPI says of each place is
+compared with the pixels the X server draws.
 
 Usage: real_window_test.py PROGRAM SCREENSHOT_DIR [--window-manager openbox]
 Run inside a desktop session (see desktop_session.sh). With a window
@@ -21,7 +23,8 @@ import time
 
 import pyatspi
 
-from atspi_check import Form1Controls, check, check_ended_by, find, showing, text_of, text_width, wait_for
+from atspi_check import (CONTROLS, Form1Controls, check, check_ended_by, drawn_centre, expected_place, find, geometry,
+                         set_text, showing, text_of, text_width, wait_for, within)
 
 PROGRAM = sys.argv[1]
 SHOTS = sys.argv[2]
@@ -51,17 +54,6 @@ def frame_extents(window):
     """The window manager's frame around a window: left, right, top, bottom."""
     found = re.search(r"= (\d+), (\d+), (\d+), (\d+)", run("xprop", "-id", window, "_NET_FRAME_EXTENTS"))
     return tuple(int(n) for n in found.groups()) if found else None
-
-
-def geometry(window):
-    """A window's place on the screen and its size, without any frame."""
-    info = run("xwininfo", "-id", window)
-    values = {}
-    for line in info.splitlines():
-        key, _, value = line.strip().partition(": ")
-        if key in ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height"):
-            values[key] = int(value)
-    return (values["Absolute upper-left X"], values["Absolute upper-left Y"], values["Width"], values["Height"])
 
 
 def active_window():
@@ -119,22 +111,22 @@ class Session(Form1Controls):
     """One start of the program, in a given locale and scale, with any further environment."""
 
     def __init__(self, locale="C.UTF-8", scale=1, **environment):
-        self.scale = scale
+        self.scale = scale  # screen pixels to a logical pixel
         # Qt's own theme and default font unless told otherwise, whatever the
-        # desktop the tests run from.
+        # desktop the tests run from. None in the environment unsets a variable.
         env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
                    LC_ALL=locale, QT_SCALE_FACTOR=str(scale), QT_QPA_PLATFORMTHEME="generic")
         env.update(environment)
+        env = {name: value for name, value in env.items() if value is not None}
         self.process = subprocess.Popen([PROGRAM], env=env)
         self.window = wait_for("the window Form1", lambda: windows_named("Form1"))[0]
         super().__init__(self.process)
         time.sleep(0.3)  # let the first frame be drawn before any input
 
-    # Places on the screen, in the X server's pixels.
-    def extents(self, accessible):
-        e = accessible.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-        s = self.scale
-        return e.x * s, e.y * s, e.width * s, e.height * s
+    # Places on the screen, in the X server's pixels, as AT-SPI tells them.
+    def extents(self, accessible, coordinates=pyatspi.DESKTOP_COORDS):
+        e = accessible.queryComponent().getExtents(coordinates)
+        return e.x, e.y, e.width, e.height
 
     def click_at(self, x, y):
         run("xdotool", "mousemove", "--sync", str(int(x)), str(int(y)), "click", "1")
@@ -250,13 +242,13 @@ def road_of_one_calculation():
         s.kill()
 
 
-def circle_of_radius_two(s, sides, area, what):
+def circle_of_radius_two(s, sides, area, what, radius="2"):
     """Types the sides and the radius 2, chooses koło and presses Oblicz."""
     s.type_into(s.box["Bok a"], sides[0])
     s.type_into(s.box["Bok b"], sides[1])
     s.click_option(s.circle)
     wait_for("the circle layout", lambda: showing(s.box["Promien"]))
-    s.type_into(s.box["Promien"], "2")
+    s.type_into(s.box["Promien"], radius)
     s.click(s.oblicz)
     wait_for(f"the area {area}", lambda: text_of(s.box["POLE"]) == area)
     check(True, what)
@@ -267,6 +259,44 @@ def polish_locale():
     try:
         circle_of_radius_two(s, ("1,5", "2"), "12,56", "in Polish the area reads 12,56")
         s.screenshot("polish.png", s.window)
+        s.quit_by_menu()
+    finally:
+        s.kill()
+
+
+def indian_locale():
+    """Hindi in India groups by the lakh: 1,00,000 is one hundred thousand."""
+    s = Session(locale="hi_IN.UTF-8")
+    try:
+        circle_of_radius_two(s, ("1,00,000", "2"), "12.56", "in Hindi the circle's area reads 12.56")
+        s.click_option(s.rectangle)
+        wait_for("the rectangle layout", lambda: showing(s.box["Bok a"]))
+        s.click(s.oblicz)
+        wait_for("the area 200000", lambda: text_of(s.box["POLE"]) == "200000")
+        check(True, "in Hindi 1,00,000 times 2 reads 200000")
+        s.screenshot("hindi.png", s.window)
+        s.quit_by_menu()
+    finally:
+        s.kill()
+
+
+def arabic_locale():
+    """Arabic in Egypt writes its own digits and decimal mark: the radius
+    typed in them, or in ASCII digits, gives the area in them."""
+    s = Session(locale="ar_EG.UTF-8")
+    try:
+        circle_of_radius_two(s, ("\u0661", "\u0661"), "\u0661\u0662\u066b\u0665\u0666",
+                             "in Arabic the radius \u0662 gives the area \u0661\u0662\u066b\u0665\u0666",
+                             radius="\u0662")
+        s.screenshot("arabic.png", s.window)
+        s.type_into(s.box["Promien"], "2")
+        s.click_option(s.rectangle)
+        s.click_option(s.circle)
+        wait_for("the area emptied", lambda: text_of(s.box["POLE"]) == "")
+        s.click(s.oblicz)
+        wait_for("the area in Arabic-Indic digits", lambda: text_of(s.box["POLE"]) == "\u0661\u0662\u066b\u0665\u0666")
+        check(True, "in Arabic the radius 2 in ASCII digits gives the same area")
+        s.screenshot("arabic-ascii-radius.png", s.window)
         s.quit_by_menu()
     finally:
         s.kill()
@@ -340,13 +370,236 @@ def large_text():
         shutil.rmtree(settings)
 
 
+# ---------------------------------------------------------------- where the pixels are
+
+# The scales a low-vision user meets on X11: what sets it, the X resources
+# (Xft.dpi, as GNOME and Plasma on X11 hand their scale to Qt), how many screen
+# pixels a logical pixel becomes, the program's environment, the desktop's
+# text size in points (None: Qt's default font), and whether the row is run
+# under a window manager too. A window manager moves the window away from the
+# screen's corner whatever sets the scale: under one, a row for scale 1, a
+# fractional scale, 2 and large text.
+SCALES = [
+    ("scale 1", None, 1, {}, None, True),
+    ("QT_SCALE_FACTOR=1.25", None, 1.25, {}, None, True),
+    ("QT_SCALE_FACTOR=1.5", None, 1.5, {}, None, False),
+    ("QT_SCALE_FACTOR=2", None, 2, {}, None, True),
+    ("QT_SCREEN_SCALE_FACTORS=1.5", None, 1.5, dict(QT_SCALE_FACTOR=None, QT_SCREEN_SCALE_FACTORS="1.5"), None, False),
+    ("Xft.dpi 144", 144, 1.5, dict(QT_SCALE_FACTOR=None), None, False),
+    ("Xft.dpi 192", 192, 2, dict(QT_SCALE_FACTOR=None), None, False),
+    ("13 pt text at QT_SCALE_FACTOR=2", None, 2, {}, 13, True),
+]
+
+
+def set_xft_dpi(dpi):
+    """The X resources on the root window, as xrdb leaves them (or none)."""
+    if dpi:
+        run("xprop", "-root", "-format", "RESOURCE_MANAGER", "8s", "-set", "RESOURCE_MANAGER", f"Xft.dpi:\t{dpi}\n")
+    else:
+        subprocess.run(["xprop", "-root", "-remove", "RESOURCE_MANAGER"], check=True)
+
+
+def same(a, b):
+    return a is not None and b is not None and a.name == b.name and a.getRole() == b.getRole()
+
+
+def centre(rectangle):
+    x, y, w, h = rectangle
+    return x + w // 2, y + h // 2
+
+
+def ink(x, y, w, h):
+    """The box around what is drawn dark in a part of the screen, as the X
+    server holds it: (x, y, width, height), or None."""
+    shot = subprocess.run(["import", "-window", "root", "-crop", f"{w}x{h}+{x}+{y}", "+repage", "png:-"],
+                          check=True, capture_output=True).stdout
+    trimmed = subprocess.run(["convert", "png:-", "-colorspace", "gray", "-threshold", "50%", "-negate", "-format",
+                              "%@", "info:"], input=shot, check=True, capture_output=True).stdout.decode()
+    found = re.match(r"(\d+)x(\d+)\+(\d+)\+(\d+)", trimmed)
+    if not found or found.group(1) == "0" or trimmed.startswith(f"{w}x{h}+0+0"):
+        return None
+    tw, th, tx, ty = map(int, found.groups())
+    return x + tx, y + ty, tw, th
+
+
+KNOWN_REPORTED = set()
+
+
+def check_window_coordinates(relative, place, frame, what):
+    """A place in window coordinates is its place on the screen less the
+    window's. Qt 6.4's bridge moves the left and top edges alone (QRect::setX
+    and setY), so that the size grows by the window's distance from the
+    screen's corner: a known result of that Qt, reported and let pass."""
+    x, y = place[0] - frame[0], place[1] - frame[1]
+    if relative == (x, y, place[2] + frame[0], place[3] + frame[1]) and frame[:2] != (0, 0):
+        row = what.split(":")[0]
+        if row not in KNOWN_REPORTED:
+            KNOWN_REPORTED.add(row)
+            print(f"known (Qt 6.4): {row}: sizes in window coordinates grow by the window's place {frame[:2]}, "
+                  f"as {what.split(': ', 1)[1]} {relative} (the rest of this row alike)")
+        return
+    check(relative == (x, y, place[2], place[3]), f"{what} in window coordinates ({relative})")
+
+
+def check_controls(s, what, scale):
+    """Checks each control of the layout table that is shown; gives their places."""
+    places = []
+    window = geometry(s.window)
+    frame = s.extents(s.frame)
+    check(all(abs(a - b) <= 1 for a, b in zip(frame, window)),
+          f"{what}: Form1 is where the X server has it ({frame} against {window})")
+    for name in CONTROLS:
+        accessible = s.control(name)
+        if not showing(accessible):
+            continue
+        place = s.extents(accessible)
+        places.append(place)
+        # An option button is told by its indicator and caption, which start at its left.
+        inside = CONTROLS[name][0] == "OptionButton"
+        check(within(place, expected_place(name, window, scale), inside),
+              f"{what}: {name} is where the X server draws it ({place}, edges {expected_place(name, window, scale)})")
+        check_window_coordinates(s.extents(accessible, pyatspi.WINDOW_COORDS), place, frame, f"{what}: {name}")
+        middle = drawn_centre(name, window, scale)
+        found = s.frame.queryComponent().getAccessibleAtPoint(*middle, pyatspi.DESKTOP_COORDS)
+        check(same(found, accessible), f"{what}: the point {middle}, where the middle of {name} is drawn, finds it "
+                                       f"({found.name if found else None!r})")
+    return places
+
+
+def check_characters(s, what):
+    """Checks three characters of 12345 in a box; gives the places of all five."""
+    box = s.box["Bok b"]  # without the focus: no cursor drawn beside the digits
+    set_text(box, "12345")
+    wait_for("12345 in Bok b", lambda: text_of(box) == "12345")
+    time.sleep(0.3)  # drawn
+    text = box.queryText()
+    frame = s.extents(s.frame)
+    bx, by, bw, bh = s.extents(box)
+    characters = [tuple(text.getCharacterExtents(k, pyatspi.DESKTOP_COORDS)) for k in range(5)]
+    for k in (0, 2, 4):
+        x, y, w, h = characters[k]
+        check(bx <= x and x + w <= bx + bw and by <= y and y + h <= by + bh and w > 0,
+              f"{what}: character {k} of 12345 lies in its box ({characters[k]} in {(bx, by, bw, bh)})")
+        check_window_coordinates(tuple(text.getCharacterExtents(k, pyatspi.WINDOW_COORDS)), characters[k], frame,
+                                 f"{what}: character {k}")
+        offset = text.getOffsetAtPoint(*centre(characters[k]), pyatspi.DESKTOP_COORDS)
+        check(offset == k, f"{what}: the point {centre(characters[k])} finds character {k} ({offset})")
+    first, last = characters[0], characters[4]
+    margin = 3 * s.scale  # inside the box's frame
+    drawn = ink(int(bx + margin), first[1], int(bw - 2 * margin), first[3])
+    check(drawn is not None and first[0] - 1 <= drawn[0] < first[0] + first[2] and
+          last[0] < drawn[0] + drawn[2] <= last[0] + last[2] + 1,
+          f"{what}: the digits are drawn from character 0 to character 4 (ink {drawn}, "
+          f"characters from {first} to {last})")
+    return characters
+
+
+def program_windows(s):
+    """The program's visible X windows."""
+    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(s.process.pid)],
+                           capture_output=True, text=True)
+    return found.stdout.split()
+
+
+def check_menu(s, what):
+    plik = pyatspi.findDescendant(s.menu_bar, lambda a: a.name == "Plik")
+    bar, entry = s.extents(s.menu_bar), s.extents(plik)
+    check(bar[0] <= entry[0] and entry[0] + entry[2] <= bar[0] + bar[2] and bar[1] <= entry[1] and
+          entry[1] + entry[3] <= bar[1] + bar[3], f"{what}: Plik lies in the menu bar ({entry} in {bar})")
+    before = program_windows(s)
+    s.click(plik)
+    entries = [wait_for(f"menu entry {c}", lambda c=c: (lambda e: e if e and showing(e) else None)(s.menu_entry(c)))
+               for c in ("prostokat", "kolo", "Wyjscie")]
+    menu = entries[0].parent
+    popup = wait_for("the menu's window", lambda: [w for w in program_windows(s) if w not in before])
+    drawn = geometry(popup[0])
+    place = s.extents(menu)
+    check(all(abs(a - b) <= 1 for a, b in zip(place, drawn)),
+          f"{what}: the menu is where the X server has its window ({place} against {drawn})")
+    for caption, entry in zip(("prostokat", "kolo", "Wyjscie"), entries):
+        ex, ey, ew, eh = s.extents(entry)
+        check(drawn[0] <= ex and ex + ew <= drawn[0] + drawn[2] and drawn[1] <= ey and ey + eh <= drawn[1] + drawn[3],
+              f"{what}: the entry {caption} lies in the menu's window ({(ex, ey, ew, eh)})")
+        found = menu.queryComponent().getAccessibleAtPoint(ex + ew // 2, ey + eh // 2, pyatspi.DESKTOP_COORDS)
+        check(same(found, entry), f"{what}: the point at the middle of {caption} finds it")
+    run("xdotool", "key", "Escape")
+    wait_for("the menu to close", lambda: not showing(entries[0]))
+
+
+def check_message_box(s, what):
+    s.click(s.oblicz)  # Bok a is empty: the message
+    box = wait_for("the message box", lambda: windows_named("Pole figury"))[0]
+    alert = wait_for("the message box on the accessibility bus", lambda: pyatspi.findDescendant(
+        s.app, lambda a: a.getRole() in (pyatspi.ROLE_ALERT, pyatspi.ROLE_DIALOG) and showing(a)))
+    time.sleep(0.3)
+    drawn = geometry(box)
+    place = s.extents(alert)
+    check(all(abs(a - b) <= 1 for a, b in zip(place, drawn)),
+          f"{what}: the message box is where the X server has it ({place} against {drawn})")
+    ok = find(alert, pyatspi.ROLE_PUSH_BUTTON, "OK")
+    message = find(alert, pyatspi.ROLE_LABEL, "wpisz dane")
+    for part, name in ((message, "its text"), (ok, "its OK button")):
+        px, py, pw, ph = s.extents(part)
+        check(drawn[0] <= px and px + pw <= drawn[0] + drawn[2] and drawn[1] <= py and py + ph <= drawn[1] + drawn[3],
+              f"{what}: {name} lies in the message box ({(px, py, pw, ph)})")
+        found = alert.queryComponent().getAccessibleAtPoint(*centre(s.extents(part)), pyatspi.DESKTOP_COORDS)
+        check(same(found, part), f"{what}: the point at the middle of {name} finds it")
+    s.click(ok)  # at the button's middle, as AT-SPI tells it: lands on the drawn button
+    wait_for("the message box to close on a click on OK", lambda: not windows_named("Pole figury"))
+    check(True, f"{what}: a click at the middle of OK closes the message box")
+
+
+def screenshot_with_places(name, places):
+    """The screen with each place AT-SPI told outlined in red over it."""
+    path = os.path.join(SHOTS, SHOT_PREFIX + name)
+    shot = subprocess.run(["import", "-window", "root", "png:-"], check=True, capture_output=True).stdout
+    outlines = [a for x, y, w, h in places for a in ("-draw", f"rectangle {x},{y} {x + w - 1},{y + h - 1}")]
+    subprocess.run(["convert", "png:-", "-fill", "none", "-stroke", "red", *outlines, path], input=shot, check=True)
+    print(f"screenshot: {path}")
+
+
+def where_the_pixels_are():
+    """At every scale, what AT-SPI says of each place against what the X
+    server draws: the window and each control of the layout table, a few
+    characters in a box, the menu and its entries, the message box and its
+    parts; and a point in screen pixels finds what is drawn there."""
+    settings = tempfile.mkdtemp()
+    try:
+        for what, dpi, scale, environment, text_points, under_window_manager in SCALES:
+            if WINDOW_MANAGER and not under_window_manager:
+                continue
+            set_xft_dpi(dpi)
+            if text_points:
+                qt6ct_settings(settings, text_points)
+                environment = dict(environment, XDG_CONFIG_HOME=settings, QT_QPA_PLATFORMTHEME="qt6ct")
+            s = Session(scale=scale, **environment)
+            try:
+                width = geometry(s.window)[2]
+                check(abs(width - 499 * scale) <= 1 if not text_points else width > 499 * scale * 1.2,
+                      f"{what}: the X server draws the window at the scale {scale} ({width} pixels wide)")
+                places = check_controls(s, what, scale) + check_characters(s, what)
+                if scale == 2:
+                    screenshot_with_places(f"pixels-{what.replace(' ', '-').replace('=', '-')}.png", places)
+                check_menu(s, what)
+                check_message_box(s, what)
+                s.quit_by_menu()
+            finally:
+                s.kill()
+    finally:
+        set_xft_dpi(None)
+        shutil.rmtree(settings)
+
+
 if __name__ == "__main__":
     os.makedirs(SHOTS, exist_ok=True)
     manager = start_window_manager(WINDOW_MANAGER) if WINDOW_MANAGER else None
     try:
         title_and_size()
+        where_the_pixels_are()
         road_of_one_calculation()
         polish_locale()
+        indian_locale()
+        arabic_locale()
         scale_two()
         large_text()
     finally:

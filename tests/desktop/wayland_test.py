@@ -22,8 +22,8 @@ import time
 
 import pyatspi
 
-from atspi_check import (TIMEOUT, Form1Controls, check, check_ended_by, fail, find, press, set_text, showing, text_of,
-                         text_width, wait_for)
+from atspi_check import (CONTROLS, TIMEOUT, Form1Controls, check, check_ended_by, expected_place, fail, find, press,
+                         set_text, showing, text_of, text_width, wait_for, within)
 
 PROGRAM = sys.argv[1]
 SHOTS = sys.argv[2]
@@ -260,6 +260,16 @@ def output_scale_doubles(buffer_at_scale_one):
         width, height = s.logical_size(s.frame)
         area = (width, height - s.logical_size(s.menu_bar)[1])
         check(area == CLIENT_AREA, f"area below the menu bar is {CLIENT_AREA[0]} x {CLIENT_AREA[1]} ({area})")
+        # What AT-SPI says stays in the surface's own (logical) pixels, as at
+        # the output scale 1: each control where the layout table puts it.
+        window = (0, 0, width, height)
+        for name in CONTROLS:
+            accessible = s.control(name)
+            if showing(accessible):
+                e = accessible.queryComponent().getExtents(pyatspi.WINDOW_COORDS)
+                place = (e.x, e.y, e.width, e.height)
+                check(within(place, expected_place(name, window, 1), inside=CONTROLS[name][0] == "OptionButton"),
+                      f"at the output scale 2, {name} is told in logical pixels ({place})")
         expected = tuple(2 * n for n in buffer_at_scale_one)
         check(s.window["scale"] == 2 and s.buffer_size() == expected,
               f"at the output scale 2 the buffer is doubled to {expected} "

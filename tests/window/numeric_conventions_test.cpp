@@ -4,6 +4,12 @@
 
 #include <QTest>
 
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "area/number_rules.h"
+
 namespace {
 
 class NumericConventionsTest : public QObject {
@@ -31,6 +37,110 @@ private slots:
         QCOMPARE(QString::fromStdString(conventions.groupMark), groupMark);
     }
 
+    // What a locale writes beside its marks: digits, group sizes, signs and
+    // exponent symbol, as Qt's locale data (CLDR's) has them.
+    void takesTheLocaleWholeWay_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<uint>("zeroDigit");
+        QTest::addColumn<int>("primaryGroupSize");
+        QTest::addColumn<int>("secondaryGroupSize");
+        QTest::addColumn<QString>("minusSign");
+        QTest::addColumn<QString>("exponentSymbol");
+        // A table, one row a line: kept as written.
+        // clang-format off
+        QTest::newRow("Hindi: groups of 3, then 2") << "hi_IN" << uint('0') << 3 << 2 << "-" << "E";
+        QTest::newRow("Swedish: U+2212 and x10^") << "sv_SE" << uint('0') << 3 << 3 << QString(QChar(0x2212)) << QString::fromUtf8("\u00D710^");
+        QTest::newRow("Arabic: own digits, letter mark") << "ar_EG" << 0x0660u << 3 << 3 << QString::fromUtf8("\u061C-") << QString();
+        QTest::newRow("Persian: mark and U+2212") << "fa_IR" << 0x06F0u << 3 << 3 << QString::fromUtf8("\u200E\u2212") << QString::fromUtf8("\u00D7\u06F1\u06F0^");
+        QTest::newRow("Chakma: digits beyond the BMP") << "ccp_BD" << 0x11136u << 3 << 2 << "-" << "E";
+        QTest::newRow("C: writes no group marks") << "C" << uint('0') << 3 << 3 << "-" << "e";
+        // clang-format on
+    }
+    void takesTheLocaleWholeWay() {
+        QFETCH(QString, locale);
+        QFETCH(uint, zeroDigit);
+        QFETCH(int, primaryGroupSize);
+        QFETCH(int, secondaryGroupSize);
+        QFETCH(QString, minusSign);
+        QFETCH(QString, exponentSymbol);
+        const area::NumericConventions conventions = window::NumericConventionsOf(QLocale(locale));
+        QCOMPARE(uint(conventions.zeroDigit), zeroDigit);
+        QCOMPARE(conventions.primaryGroupSize, primaryGroupSize);
+        QCOMPARE(conventions.secondaryGroupSize, secondaryGroupSize);
+        QCOMPARE(QString::fromStdString(conventions.minusSign), minusSign);
+        // Arabic's exponent symbol changed between the CLDR of Qt 6.4 and of
+        // 6.8: its row leaves it out.
+        if (!exponentSymbol.isEmpty())
+            QCOMPARE(QString::fromStdString(conventions.exponentSymbol), exponentSymbol);
+    }
+
+    // Every locale that Qt knows, one row each: the numbers as the locale
+    // itself writes them read back exactly, and the program writes them in
+    // the locale's own digits and decimal mark.
+    void everyLocale_readsWhatItWrites_data() { AddEveryLocale(); }
+    void everyLocale_readsWhatItWrites() {
+        QFETCH(QLocale, locale);
+        const area::NumericConventions conventions = window::NumericConventionsOf(locale);
+        for (double value : kNumbers) {
+            // As the locale writes it, with group marks, and in full where
+            // that keeps the value.
+            for (const QString& text : {locale.toString(value, 'g', 15),
+                                        locale.toString(value, 'f', QLocale::FloatingPointShortest)}) {
+                const std::string utf8 = text.toStdString();
+                QVERIFY2(area::IsNumberText(utf8, conventions), qPrintable(Show(text, value)));
+                QVERIFY2(area::LeadingNumberValue(utf8, conventions) == value, qPrintable(Show(text, value)));
+            }
+        }
+    }
+
+    void everyLocale_writesInItsOwnDigits_data() { AddEveryLocale(); }
+    void everyLocale_writesInItsOwnDigits() {
+        QFETCH(QLocale, locale);
+        const area::NumericConventions conventions = window::NumericConventionsOf(locale);
+        QLocale withoutGroups = locale;
+        withoutGroups.setNumberOptions(QLocale::OmitGroupSeparator);
+        for (double value : kNumbers) {
+            const std::string written = area::NumberToText(value, conventions);
+            const QString text = QString::fromStdString(written);
+            // Where the program's form is Qt's (no sign, no exponent), the two agree.
+            if (value >= 0 && !text.contains('E')) QCOMPARE(text, withoutGroups.toString(value, 'g', 15));
+            // Everywhere: the locale's digits, and nothing else but its
+            // decimal mark and the program's E, + and -.
+            QString rest = text;
+            rest.remove(locale.decimalPoint());
+            for (char32_t c : rest.toUcs4()) {
+                const bool ownDigit = c >= conventions.zeroDigit && c <= conventions.zeroDigit + 9;
+                QVERIFY2(ownDigit || c == U'E' || c == U'+' || c == U'-', qPrintable(Show(text, value)));
+            }
+            // And it reads back to the same number.
+            QVERIFY2(area::IsNumberText(written, conventions), qPrintable(Show(text, value)));
+            QVERIFY2(area::LeadingNumberValue(written, conventions) == value, qPrintable(Show(text, value)));
+        }
+    }
+
+    // What each locale still refuses: digits of two kinds, a group mark where
+    // its group sizes put none, a sign after the number.
+    void everyLocale_refusesMisplacedMarks_data() { AddEveryLocale(); }
+    void everyLocale_refusesMisplacedMarks() {
+        QFETCH(QLocale, locale);
+        const area::NumericConventions conventions = window::NumericConventionsOf(locale);
+        const QString written = locale.toString(1234567.0, 'f', 0);  // with group marks
+        QStringList refused = {written + locale.negativeSign(), written + "-"};
+        const qsizetype lastGroup = written.lastIndexOf(locale.groupSeparator());
+        if (lastGroup > 0) {  // the lowest group one digit shorter
+            QString moved = written;
+            moved.remove(lastGroup, locale.groupSeparator().size());
+            moved.insert(lastGroup + DigitLength(locale), locale.groupSeparator());
+            refused << moved;
+        }
+        if (conventions.zeroDigit != U'0') {
+            refused << locale.toString(12) + "3"
+                    << "1" + locale.toString(23);
+        }
+        for (const QString& text : refused)
+            QVERIFY2(!area::IsNumberText(text.toStdString(), conventions), qPrintable(Show(text, 0)));
+    }
+
     // The environment of the test process names the expected marks: ctest
     // runs this once per locale, with LC_ALL or LC_NUMERIC set.
     void followsTheEnvironment() {
@@ -38,6 +148,30 @@ private slots:
         if (decimalMark.isEmpty()) QSKIP("run by ctest with a locale in the environment");
         const area::NumericConventions conventions = window::NumericConventionsOf();
         QCOMPARE(QString::fromStdString(conventions.decimalMark), decimalMark);
+    }
+
+private:
+    static void AddEveryLocale() {
+        QTest::addColumn<QLocale>("locale");
+        const QList<QLocale> all =
+            QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory);
+        QVERIFY(all.size() > 500);
+        for (qsizetype i = 0; i < all.size(); ++i)
+            QTest::addRow("%s %lld", qPrintable(all[i].bcp47Name()), static_cast<long long>(i)) << all[i];
+    }
+
+    // Integers, fractions, numbers of several groups, negatives, and very
+    // large and very small ones that Qt writes in exponent form.
+    static constexpr double kNumbers[] = {7,    12.56, 1000, 100000,  1234567.5, 123456789012.25, 0.25,
+                                          -3.5, 0.785, 1e20, -2.5e-7, 1e-300,    6.02214076e23,   -1e15};
+
+    // The length in UTF-16 units of one of the locale's digits.
+    static qsizetype DigitLength(const QLocale& locale) { return locale.zeroDigit().size(); }
+
+    static QString Show(const QString& text, double value) {
+        QString units;
+        for (const QChar& c : text) units += QString::number(c.unicode(), 16) + ' ';
+        return QStringLiteral("\"%1\" (%2) for %3").arg(text, units.trimmed()).arg(value, 0, 'g', 17);
     }
 };
 
