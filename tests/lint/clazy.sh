@@ -17,9 +17,11 @@ build=$(dirname "$commands")
 mapfile -t files < <(python3 - "$commands" "$source" "$build" <<'PYTHON'
 import json, os, sys
 commands, source, build = sys.argv[1:4]
+seen = set()  # a file built into two targets is checked once
 for entry in json.load(open(commands)):
     path = os.path.realpath(os.path.join(entry["directory"], entry["file"]))
-    if path.startswith(source + "/") and not path.startswith(build + "/"):
+    if path.startswith(source + "/") and not path.startswith(build + "/") and path not in seen:
+        seen.add(path)
         print(os.path.relpath(path, source))
 PYTHON
 )
