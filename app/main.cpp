@@ -21,6 +21,8 @@ void SetApplicationIcon() {
 // just as well, so the icon's sizes are decoded once that frame is drawn
 // rather than before it.
 class IconAfterFirstFrame : public QObject {
+    Q_OBJECT
+
 public:
     explicit IconAfterFirstFrame(QWidget* window) : QObject(window) { window->installEventFilter(this); }
 
@@ -54,3 +56,5 @@ int main(int argc, char* argv[]) {
     form.show();
     return app.exec();
 }
+
+#include "main.moc"

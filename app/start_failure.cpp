@@ -28,9 +28,17 @@ struct Platform {
 };
 
 std::mutex heldMutex;
-std::vector<HeldMessage> held;
 QtMessageHandler previousHandler = nullptr;
-Platform platform;
+// The held messages and the platform asked for are built on first use, not
+// when the program is loaded: no global constructor runs before main().
+std::vector<HeldMessage>& Held() {
+    static std::vector<HeldMessage> held;
+    return held;
+}
+Platform& Asked() {
+    static Platform platform;
+    return platform;
+}
 // What the platform plugins said on their way to failing.
 bool xDisplayFailed = false;
 bool waylandDisplayFailed = false;
@@ -76,6 +84,7 @@ std::string Diagnosis(const QString& fatalText) {
         return xDisplayFailed ? "no X display (DISPLAY is unset)"
                               : "no Wayland display (WAYLAND_DISPLAY is unset)";
     }
+    const Platform& platform = Asked();
     std::string line = platform.name.empty() ? "no window system platform could be started"
                                              : "cannot start the platform " + Quoted(platform.name) +
                                                    " named by " + platform.origin;
@@ -98,8 +107,8 @@ void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
     const char* category = context.category ? context.category : "";
     if (type != QtFatalMsg) {
         Note(type, category, text);
-        held.push_back({type, category, context.file ? context.file : "",
-                        context.function ? context.function : "", context.line, text});
+        Held().push_back({type, category, context.file ? context.file : "",
+                          context.function ? context.function : "", context.line, text});
         return;
     }
     // Qt would abort next. Its earlier messages said what failed: answer
@@ -107,7 +116,7 @@ void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
     // atexit handlers over a half-built application. When neither a display
     // nor a named platform explains it (a library missing, say), Qt's own
     // words come first: they name the cause.
-    if (!xDisplayFailed && !waylandDisplayFailed && platform.name.empty()) Replay(held);
+    if (!xDisplayFailed && !waylandDisplayFailed && Asked().name.empty()) Replay(Held());
     const std::string line = "pole-figury: " + Diagnosis(text) + '\n';
     std::fputs(line.c_str(), stderr);
     std::fflush(stderr);
@@ -117,7 +126,7 @@ void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
 }  // namespace
 
 StartFailureReport::StartFailureReport(int argc, char** argv) {
-    platform = AskedPlatform(argc, argv);
+    Asked() = AskedPlatform(argc, argv);
     previousHandler = qInstallMessageHandler(HoldMessage);
 }
 
@@ -127,7 +136,7 @@ void StartFailureReport::Started() {
     std::lock_guard lock(heldMutex);
     if (!previousHandler) return;
     qInstallMessageHandler(previousHandler);
-    Replay(held);
-    held.clear();
+    Replay(Held());
+    Held().clear();
     previousHandler = nullptr;
 }

@@ -218,6 +218,8 @@ BENCHMARK(Calculate_ThreeBoxesOf10MB)->Unit(benchmark::kMillisecond);
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     RatioReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular) {}
+    RatioReporter(const RatioReporter&) = delete;
+    RatioReporter& operator=(const RatioReporter&) = delete;
 
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {

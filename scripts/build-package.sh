@@ -24,5 +24,6 @@ tar -C "$source" --exclude=./build --exclude=./.git --exclude=./.cache --exclude
     -c . | tar -C "$tree" -x
 
 cd "$tree"
-export DEB_BUILD_OPTIONS="${DEB_BUILD_OPTIONS:+$DEB_BUILD_OPTIONS }parallel=$(nproc)"
+jobs=$(nproc)
+export DEB_BUILD_OPTIONS="${DEB_BUILD_OPTIONS:+$DEB_BUILD_OPTIONS }parallel=$jobs"
 dpkg-buildpackage -us -uc "$@"

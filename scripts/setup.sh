@@ -4,9 +4,14 @@
 # Installs the Debian packages that building, running and testing need, and
 # only when some are missing. debian/control's Build-Depends is the one list
 # of them: dpkg-checkbuilddeps tells what is missing, apt-get build-dep
-# installs it.
+# installs it. With --run, only what building and running the program need:
+# the list without the packages marked <!nocheck>, which only the tests,
+# benchmarks and fuzzers use.
+# Usage: setup.sh [--run]
 set -euo pipefail
 cd "$(dirname "$0")/.."
+profile=()
+[[ ${1:-} == --run ]] && profile=(-P nocheck)
 
 as_root=()
 [[ $(id -u) -ne 0 ]] && as_root=(sudo)
@@ -21,10 +26,11 @@ apt_get() {
 }
 
 command -v dpkg-checkbuilddeps >/dev/null || apt_get install dpkg-dev
-if ! unmet=$(dpkg-checkbuilddeps 2>&1); then
+if ! unmet=$(dpkg-checkbuilddeps "${profile[@]}" 2>&1); then
     echo "Installing: $(sed -n 's/.*[Uu]nmet build dependencies: //p' <<<"$unmet")"
-    apt_get build-dep ./
+    apt_get build-dep "${profile[@]}" ./
 fi
+[[ ${#profile[@]} -eq 0 ]] || exit 0
 
 # The screen-reader test walks the window in Polish too; without the locale
 # Orca would speak its role words in English.

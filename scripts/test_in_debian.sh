@@ -8,7 +8,8 @@
 # everything is unmounted and the system is removed.
 # Usage: scripts/test_in_debian.sh RELEASE     (trixie, bookworm, ...)
 # Exits with the status of the run inside, or 77 with the reason when it
-# cannot run here (not root, or the archive cannot be reached).
+# cannot run here (not root, no Debian archive among this machine's apt
+# sources, or the archive cannot be reached).
 set -euo pipefail
 release=${1:?usage: $0 RELEASE}
 skip() {
@@ -19,11 +20,12 @@ skip() {
 [[ -z ${POLE_FIGURY_FRESH_DEBIAN:-} ]] || skip "already running inside a fresh Debian made by this script"
 source=$(git -C "$(dirname "$0")/.." rev-parse --show-toplevel)
 
-# The Debian mirror this machine's apt uses, or Debian's own.
+# The Debian archive this machine's apt uses: the fresh system comes from
+# the same place as this one.
 # shellcheck disable=SC2016 # apt's own $(FIELD) placeholders
 mirror=$(apt-get indextargets --format '$(REPO_URI) $(LABEL)' 'Created-By: Packages' 2>/dev/null |
     awk '$2 == "Debian" { print $1; exit }')
-mirror=${mirror:-http://deb.debian.org/debian/}
+[[ -n ${mirror} ]] || skip "no Debian archive among this machine's apt sources"
 
 root=$(mktemp -d /var/tmp/pole-figury-debian-"${release}".XXXXXX)
 # shellcheck disable=SC2317 # called by the trap

@@ -36,7 +36,8 @@ QAccessibleInterface* OwnInterface(QObject* object) {
 // (QAccessibleMenu::child asks QAccessible first): ask the menu for it while
 // the factory stands aside for the entry.
 QAccessibleInterface* OwnMenuEntry(QAction* action) {
-    for (QObject* owner : action->associatedObjects()) {
+    const QList<QObject*> owners = action->associatedObjects();
+    for (QObject* owner : owners) {
         if (!qobject_cast<QMenu*>(owner) && !qobject_cast<QMenuBar*>(owner)) continue;
         const int index = static_cast<int>(static_cast<QWidget*>(owner)->actions().indexOf(action));
         QAccessibleInterface* menu = OwnInterface(owner);

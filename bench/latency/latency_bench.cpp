@@ -59,7 +59,7 @@ int Pixels(int twips) { return twips / window::kTwipsPerPixel; }  // at the refe
 struct Rect {
     int x, y, width, height;
 
-    bool Meets(const xcb_rectangle_t& other) const {
+    bool Meets(xcb_rectangle_t other) const {
         return x < other.x + other.width && other.x < x + width && y < other.y + other.height &&
                other.y < y + height;
     }
@@ -101,6 +101,8 @@ public:
         xcb_flush(connection_);
     }
     ~Display() { xcb_disconnect(connection_); }
+    Display(const Display&) = delete;  // one connection, closed once
+    Display& operator=(const Display&) = delete;
 
     // Starts the program and waits until its window has drawn its first
     // frame and gone idle.

@@ -80,6 +80,8 @@ public:
         }
         xcb_disconnect(connection_);
     }
+    Session(const Session&) = delete;  // one program and one connection, ended once
+    Session& operator=(const Session&) = delete;
 
     long ResidentKilobytes() const {
         std::ifstream status("/proc/" + std::to_string(pid_) + "/status");

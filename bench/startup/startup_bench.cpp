@@ -54,7 +54,7 @@ struct Run {
 };
 
 double CpuMs(const rusage& usage) {
-    const auto ms = [](const timeval& t) { return static_cast<double>(t.tv_sec) * 1e3 + t.tv_usec / 1e3; };
+    const auto ms = [](timeval t) { return static_cast<double>(t.tv_sec) * 1e3 + t.tv_usec / 1e3; };
     return ms(usage.ru_utime) + ms(usage.ru_stime);
 }
 
@@ -66,6 +66,8 @@ public:
         xcb_flush(connection_);
     }
     ~Display() { xcb_disconnect(connection_); }
+    Display(const Display&) = delete;  // one connection, closed once
+    Display& operator=(const Display&) = delete;
 
     // Starts the program and gives the time to its first drawn frame; then
     // closes its window and gives its peak memory.

@@ -7,6 +7,7 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
+# shellcheck disable=SC2016 # the inner bash expands them, inside the session
 exec "$here/with_x_server.sh" dbus-run-session -- bash -c '
         /usr/libexec/at-spi-bus-launcher --launch-immediately &
         launcher=$!

@@ -27,6 +27,7 @@ chmod 700 "$work"
 export XDG_RUNTIME_DIR=$work
 export WESTON_SCALE=$scale
 unset DISPLAY WAYLAND_DISPLAY WAYLAND_SOCKET
+# shellcheck disable=SC2016 # the inner bash expands them, inside the session
 exec dbus-run-session -- bash -c '
         set -euo pipefail
         work=$XDG_RUNTIME_DIR

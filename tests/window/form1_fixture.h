@@ -93,6 +93,8 @@ struct SeenMessage {
 // Watches for a modal message box, records it and presses its OK button.
 // Start it before the action that may open the box.
 class MessageBoxAnswerer : public QObject {
+    Q_OBJECT
+
 public:
     explicit MessageBoxAnswerer(const QWidget& form) : form_(form) {
         connect(&timer_, &QTimer::timeout, this, [this] { Poll(); });
@@ -113,7 +115,7 @@ private:
         seen_.centre = box->frameGeometry().center();
         seen_.modality = box->windowModality();
         for (const char* name : {"Text1", "Text2", "Text3"}) seen_.entryTexts << Box(form_, name)->text();
-        QTest::mouseClick(box->buttons().first(), Qt::LeftButton);
+        QTest::mouseClick(box->buttons().constFirst(), Qt::LeftButton);
     }
 
     const QWidget& form_;

@@ -19,6 +19,8 @@ namespace {
 // What a screen reader is told to speak: the name of the notification each
 // time it comes into view.
 class AnnouncementRecorder : public QObject {
+    Q_OBJECT
+
 public:
     explicit AnnouncementRecorder(QWidget* notification) { notification->installEventFilter(this); }
     QStringList heard;
@@ -120,7 +122,8 @@ private slots:
         QCOMPARE(option("Option2")->text(), QStringLiteral(u"ko\u0142o"));
         QCOMPARE(Control<QGroupBox>(*form, "Frame1")->parentWidget(), form->centralWidget());
         QCOMPARE(option("Option1")->parentWidget(), Control<QGroupBox>(*form, "Frame1"));
-        for (QAction* action : form->findChildren<QAction*>()) {
+        const QList<QAction*> actions = form->findChildren<QAction*>();
+        for (QAction* action : actions) {
             QVERIFY2(!action->text().contains(u'&'), qPrintable(action->text()));
             QVERIFY2(action->shortcut().isEmpty(), qPrintable(action->text()));
         }
@@ -140,7 +143,8 @@ private slots:
         QCOMPARE(fileMenu->title(), QStringLiteral("Plik"));
         QCOMPARE(form->menuBar()->actions(), QList<QAction*>{fileMenu->menuAction()});
         QStringList names, captions;
-        for (QAction* action : fileMenu->actions()) {
+        const QList<QAction*> actions = fileMenu->actions();
+        for (QAction* action : actions) {
             names << action->objectName();
             captions << action->text();
             QVERIFY(action->isEnabled());
@@ -366,7 +370,8 @@ private slots:
         QAccessible::setActive(true);
         const auto inactiveAgain = qScopeGuard([] { QAccessible::setActive(false); });
         AnnouncementRecorder recorder(notification);
-        for (const QString& step : action.split(' ')) {
+        const QStringList steps = action.split(' ');
+        for (const QString& step : steps) {
             QWidget* focus = step == "Oblicz" ? static_cast<QWidget*>(oblicz()) : option(qPrintable(step));
             focus->setFocus();
             bool messageShown = false;

@@ -31,6 +31,8 @@ long ResidentKilobytes() {
 // Presses the OK button of each message box as soon as it has been painted:
 // painting is what builds the button's icon at its size.
 class OkPresser : public QObject {
+    Q_OBJECT
+
 public:
     OkPresser() { qApp->installEventFilter(this); }
     int Pressed() const { return pressed_; }

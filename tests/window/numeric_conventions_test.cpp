@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "area/number_rules.h"
@@ -108,7 +109,8 @@ private slots:
             // decimal mark and the program's E, + and -.
             QString rest = text;
             rest.remove(locale.decimalPoint());
-            for (char32_t c : rest.toUcs4()) {
+            const QList<uint> codes = rest.toUcs4();
+            for (char32_t c : codes) {
                 const bool ownDigit = c >= conventions.zeroDigit && c <= conventions.zeroDigit + 9;
                 QVERIFY2(ownDigit || c == U'E' || c == U'+' || c == U'-', qPrintable(Show(text, value)));
             }
@@ -134,10 +136,10 @@ private slots:
             refused << moved;
         }
         if (conventions.zeroDigit != U'0') {
-            refused << locale.toString(12) + "3"
-                    << "1" + locale.toString(23);
+            refused << locale.toString(12) + "3";
+            refused << "1" + locale.toString(23);
         }
-        for (const QString& text : refused)
+        for (const QString& text : std::as_const(refused))
             QVERIFY2(!area::IsNumberText(text.toStdString(), conventions), qPrintable(Show(text, 0)));
     }
 

@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include <memory>
+#include <utility>
 
 #include "form1_fixture.h"
 #include "window/layout_table.h"
@@ -119,7 +120,8 @@ private slots:
             QVERIFY2(room.width() >= metrics.horizontalAdvance(caption), qPrintable(what));
             QVERIFY2(room.height() >= metrics.height(), qPrintable(what));
             // A frame's title stands clear of the controls inside the frame.
-            for (QWidget* inside : widget->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            const QList<QWidget*> contents = widget->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+            for (QWidget* inside : contents)
                 QVERIFY2(!room.intersects(inside->geometry()),
                          qPrintable(what + " covers " + inside->objectName()));
         }
@@ -140,7 +142,7 @@ private slots:
     void noTwoControlsOverlap() {
         QList<QWidget*> controls;
         for (const window::ControlRow& row : window::kControls) controls << control(row.name);
-        for (QWidget* widget : controls) {
+        for (QWidget* widget : std::as_const(controls)) {
             QWidget* container = widget->parentWidget();
             QVERIFY2(container->rect().contains(widget->geometry()), qPrintable(widget->objectName()));
         }

@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The pole-figury developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Runs the package's own installed-package tests (debian/tests) as Debian's
+# CI runs them: autopkgtest on the built .changes, against a fresh Debian
+# (testbed.sh) unpacked for this run alone and removed after it.
+# The testbed is entered with autopkgtest-virt-chroot, which works wherever
+# root can chroot, the fresh Debian 13 of scripts/test_in_debian.sh
+# included; virt-unshare cannot run there (the kernel refuses a user
+# namespace to a chrooted process) and wants root's ranges in /etc/subuid
+# and /etc/subgid, and virt-schroot wants a configuration under
+# /etc/schroot. What schroot would mount, this script mounts: /proc, /dev
+# and a /tmp of the testbed's own.
+# Exits 77 (skipped) when not root, or when testbed.sh could not make the
+# fresh Debian (and said why); fails unless every test ran and passed.
+# Usage: autopkgtest.sh PACKAGE_DIR TARBALL.tar.gz OUTPUT_DIR
+set -euo pipefail
+packages=$(realpath "$1")
+tarball=$(realpath -m "$2")
+output=$(realpath -m "$3")
+[[ $(id -u) -eq 0 ]] || { echo "SKIPPED: entering a testbed with chroot needs root"; exit 77; }
+[[ -f $tarball ]] || { echo "SKIPPED: no fresh Debian to test on (see the test package_testbed)"; exit 77; }
+
+root=$(mktemp -d /var/tmp/pole-figury-testbed.XXXXXX)
+# shellcheck disable=SC2317 # called by the trap
+cleanup() {
+    local process point
+    for process in /proc/[0-9]*; do
+        if [[ $(readlink "${process}/root" 2>/dev/null) == "${root}" ]]; then
+            kill -9 "${process#/proc/}" 2>/dev/null || true
+        fi
+    done
+    sleep 1  # let the ended processes release their files
+    for point in tmp dev proc; do
+        if mountpoint -q "${root}/${point}"; then
+            umount -R "${root}/${point}" || umount -R --lazy "${root}/${point}"
+        fi
+    done
+    # --one-file-system: never through something still mounted.
+    rm -rf --one-file-system "${root}"
+}
+trap cleanup EXIT
+trap 'exit 130' INT TERM
+
+chmod 755 "$root"
+tar -C "$root" -xzf "$tarball"
+mount -t proc proc "$root/proc"
+mount --rbind /dev "$root/dev"
+mount --make-rslave "$root/dev"
+mount -t tmpfs tmpfs "$root/tmp"
+
+changes=$(ls "$packages"/pole-figury_*.changes)
+rm -rf "$output"
+status=0
+autopkgtest --apt-upgrade --output-dir="$output" "$changes" -- chroot "$root" || status=$?
+echo "autopkgtest: $(tr '\n' ';' <"$output/summary" 2>/dev/null)"
+case $status in
+0) echo "ok: every test in debian/tests passes on a fresh Debian" ;;
+8) echo "FAIL: autopkgtest ran no test" ;;
+*) echo "FAIL: autopkgtest exited with $status (2: a test was skipped, 4: a test failed, 12 and above: the testbed failed)" ;;
+esac
+exit $((status != 0))
