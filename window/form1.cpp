@@ -82,11 +82,14 @@ void FitTitleBar(QMessageBox* box) {
 }  // namespace
 
 Form1::Form1(QWidget* parent) : QMainWindow(parent) {
-    setObjectName(ToQString(kWindowCaption));
-    setWindowTitle(ToQString(kWindowCaption));
-    QAccessible::installFactory(BoxAccessible::Factory);  // before the boxes are built
+    // Before anything that may ask for an accessible interface: setting the
+    // title does, where a screen reader is on from the start (Qt 6.8), and
+    // the interface then built for the window stays in Qt's cache.
+    QAccessible::installFactory(BoxAccessible::Factory);
     QAccessible::installFactory(Announcer::Factory);
     QAccessible::installFactory(ScreenPixelsAccessible::Factory);  // last: asked first, wraps the others
+    setObjectName(ToQString(kWindowCaption));
+    setWindowTitle(ToQString(kWindowCaption));
     BuildControls();
     BuildMenu();
     WireEvents();
