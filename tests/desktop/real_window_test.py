@@ -143,7 +143,14 @@ class Session(Form1Controls):
     def type_into(self, box, text):
         self.click(box)
         run("xdotool", "key", "--clearmodifiers", "ctrl+a", "BackSpace")
-        run("xdotool", "type", "--delay", "20", text)
+        if text.isascii():
+            run("xdotool", "type", "--delay", "20", text)
+        else:
+            # No key of the test keyboard types an Arabic-Indic digit, and
+            # xdotool's borrowed keys are lost under openbox on Debian 13:
+            # the text comes in as an input method or an on-screen keyboard
+            # hands it over, through the box's editable text.
+            set_text(box, text)
         wait_for(f"{text!r} typed", lambda: text_of(box) == text)
 
     def choose_menu_entry(self, caption):
