@@ -11,6 +11,8 @@
 # cannot run here (not root, no Debian archive among this machine's apt
 # sources, or the archive cannot be reached).
 set -euo pipefail
+# shellcheck source=scripts/chroot.sh
+. "$(dirname "$0")/chroot.sh"
 release=${1:?usage: $0 RELEASE}
 skip() {
     echo "SKIPPED: fresh Debian ${release}: $*"
@@ -28,24 +30,7 @@ mirror=$(apt-get indextargets --format '$(REPO_URI) $(LABEL)' 'Created-By: Packa
 [[ -n ${mirror} ]] || skip "no Debian archive among this machine's apt sources"
 
 root=$(mktemp -d /var/tmp/pole-figury-debian-"${release}".XXXXXX)
-# shellcheck disable=SC2317 # called by the trap
-cleanup() {
-    local process
-    for process in /proc/[0-9]*; do
-        if [[ $(readlink "${process}/root" 2>/dev/null) == "${root}" ]]; then
-            kill -9 "${process#/proc/}" 2>/dev/null || true
-        fi
-    done
-    sleep 1  # let the ended processes release their files
-    for point in tmp dev proc; do
-        if mountpoint -q "${root}/${point}"; then
-            umount -R "${root}/${point}" || umount -R --lazy "${root}/${point}"
-        fi
-    done
-    # --one-file-system: never through something still mounted.
-    rm -rf --one-file-system "${root}"
-}
-trap cleanup EXIT
+trap 'remove_system "${root}"' EXIT
 trap 'exit 130' INT TERM
 
 chmod 755 "${root}"
@@ -65,10 +50,7 @@ start=${SECONDS}
 echo "== fresh Debian ${release} from ${mirror}"
 mmdebstrap --quiet --variant=apt --include=git "${release}" "${root}" "${mirror}"
 git clone --quiet --no-local "${source}" "${root}/root/pole-figury"
-mount -t proc proc "${root}/proc"
-mount --rbind /dev "${root}/dev"
-mount --make-rslave "${root}/dev"
-mount -t tmpfs tmpfs "${root}/tmp"
+mount_system "${root}"
 
 echo "== ./test.sh in fresh Debian ${release}"
 status=0

@@ -15,6 +15,8 @@
 # fresh Debian (and said why); fails unless every test ran and passed.
 # Usage: autopkgtest.sh PACKAGE_DIR TARBALL.tar.gz OUTPUT_DIR
 set -euo pipefail
+# shellcheck source=scripts/chroot.sh
+. "$(dirname "$0")/../../scripts/chroot.sh"
 packages=$(realpath "$1")
 tarball=$(realpath -m "$2")
 output=$(realpath -m "$3")
@@ -22,32 +24,12 @@ output=$(realpath -m "$3")
 [[ -f $tarball ]] || { echo "SKIPPED: no fresh Debian to test on (see the test package_testbed)"; exit 77; }
 
 root=$(mktemp -d /var/tmp/pole-figury-testbed.XXXXXX)
-# shellcheck disable=SC2317 # called by the trap
-cleanup() {
-    local process point
-    for process in /proc/[0-9]*; do
-        if [[ $(readlink "${process}/root" 2>/dev/null) == "${root}" ]]; then
-            kill -9 "${process#/proc/}" 2>/dev/null || true
-        fi
-    done
-    sleep 1  # let the ended processes release their files
-    for point in tmp dev proc; do
-        if mountpoint -q "${root}/${point}"; then
-            umount -R "${root}/${point}" || umount -R --lazy "${root}/${point}"
-        fi
-    done
-    # --one-file-system: never through something still mounted.
-    rm -rf --one-file-system "${root}"
-}
-trap cleanup EXIT
+trap 'remove_system "${root}"' EXIT
 trap 'exit 130' INT TERM
 
 chmod 755 "$root"
 tar -C "$root" -xzf "$tarball"
-mount -t proc proc "$root/proc"
-mount --rbind /dev "$root/dev"
-mount --make-rslave "$root/dev"
-mount -t tmpfs tmpfs "$root/tmp"
+mount_system "${root}"
 
 changes=$(ls "$packages"/pole-figury_*.changes)
 rm -rf "$output"
