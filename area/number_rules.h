@@ -17,7 +17,8 @@ namespace area {
 // The user's numeric conventions: how the locale writes a number. Marks and
 // signs are UTF-8 and may be several characters long (a direction mark and a
 // minus sign, "\u200E\u2212"); the ten digits are the code points from
-// zeroDigit on. The defaults are the C locale's.
+// zeroDigit on. The defaults are English's: ASCII digits, a period, commas
+// between groups of three, "-", "+" and "E".
 struct NumericConventions {
     std::string decimalMark = ".";
     std::string groupMark = ",";
@@ -26,11 +27,11 @@ struct NumericConventions {
     int secondaryGroupSize = 3;  // digits in each group above it (2 in India)
     std::string minusSign = "-";
     std::string plusSign = "+";
-    std::string exponentSymbol = "E";  // "×10^" in Swedish, "اس" in Arabic
+    std::string exponentSymbol = "E";  // "×10^" in Swedish, "أس" in Arabic
 };
 
 // The number with which the UTF-8 text begins. Blanks, tabs and line feeds
-// are skipped wherever they stand between characters; the decimal mark is the
+// are passed over wherever they stand between characters; the decimal mark is the
 // user's; a group mark between digits of the whole part is passed over. The
 // digits are ASCII or the locale's own, one kind in a number; a sign is ASCII
 // or the locale's, with the direction marks the locale writes around it; the
@@ -40,12 +41,13 @@ struct NumericConventions {
 // end of this header: the common case is read inline.
 inline double LeadingNumberValue(std::string_view text, const NumericConventions& conventions);
 
-// Whether the whole text, apart from blanks before and after it, is one
+// Whether the whole text, apart from spaces before and after it, is one
 // finite number written by the user's conventions: an optional sign, digits
 // of one kind with group marks where the locale's group sizes put them (the
 // highest group of any length), at most one decimal mark, at least one digit,
 // and an optional exponent.
-bool IsNumberText(std::string_view text, const NumericConventions& conventions);
+// Defined at the end of this header: the common case is tested inline.
+inline bool IsNumberText(std::string_view text, const NumericConventions& conventions);
 
 // The text shown for a number: at most 15 significant digits, no trailing
 // zeros, no group marks, the user's decimal mark and digits, a "-" before a
@@ -53,42 +55,45 @@ bool IsNumberText(std::string_view text, const NumericConventions& conventions);
 // more and below 10^-4, and "0" for a negative zero.
 std::string NumberToText(double value, const NumericConventions& conventions);
 
-// The character that people type on an ordinary keyboard for a group mark
-// that they cannot type (a blank for a no-break space, an apostrophe for a
-// right single quotation mark); empty where the group mark needs no stand-in.
-std::string_view TypedGroupMark(std::string_view groupMark);
-
 namespace detail {
 
-// LeadingNumberValue() for the texts that std::from_chars cannot read as
-// they stand.
-double ReadWrittenNumber(std::string_view text, const NumericConventions& conventions);
-
-}  // namespace detail
+// The two reading rules in full, out of line.
+double ScanLeadingNumber(std::string_view text, const NumericConventions& conventions);
+bool ScanIsNumberText(std::string_view text, const NumericConventions& conventions);
 
 // Most entries are written the way std::from_chars reads them ("3", "12.56",
-// "-1.2E+17"): digits, perhaps after a minus sign, to the end, with the
-// period as the decimal mark. Those are read here, inline, at the cost of
-// std::from_chars and a few comparisons; the rest go to the full rule.
-inline double LeadingNumberValue(std::string_view text, const NumericConventions& conventions) {
+// "-1.2E+17"): digits, perhaps after a minus sign, to the end, within the
+// range of a double, with the period as the decimal mark or none at all.
+// Both rules read those as std::from_chars does; this tells them, at the cost
+// of std::from_chars and a few comparisons, and gives the value.
+inline bool ReadAsTheStandardLibraryDoes(std::string_view text, const NumericConventions& conventions,
+                                         double& value) {
     const char* const first = text.data();
     const char* const last = first + text.size();
     const auto isDigit = [](char c) { return static_cast<unsigned char>(c - '0') < 10; };
     // A test of the first character only, in the common case: no second
     // load waits on the first.
-    if (!text.empty() && (isDigit(first[0]) || (first[0] == '-' && text.size() > 1 && isDigit(first[1])))) {
-        double value = 0.0;
-        const auto [end, ec] = std::from_chars(first, last, value, std::chars_format::general);
-        if (end == last && ec == std::errc()) {
-            // Read as the rule reads it when the period is the user's
-            // decimal mark, or the text has none.
-            const std::string& decimal = conventions.decimalMark;
-            if (decimal.empty() || (decimal.size() == 1 && decimal[0] == '.') ||
-                std::memchr(first, '.', text.size()) == nullptr)
-                return value;
-        }
-    }
-    return detail::ReadWrittenNumber(text, conventions);
+    if (text.empty() || !(isDigit(first[0]) || (first[0] == '-' && text.size() > 1 && isDigit(first[1]))))
+        return false;
+    const auto [end, ec] = std::from_chars(first, last, value, std::chars_format::general);
+    if (end != last || ec != std::errc()) return false;
+    const std::string& decimal = conventions.decimalMark;
+    return decimal.empty() || (decimal.size() == 1 && decimal[0] == '.') ||
+           std::memchr(first, '.', text.size()) == nullptr;
+}
+
+}  // namespace detail
+
+inline double LeadingNumberValue(std::string_view text, const NumericConventions& conventions) {
+    double value = 0.0;
+    if (detail::ReadAsTheStandardLibraryDoes(text, conventions, value)) return value;
+    return detail::ScanLeadingNumber(text, conventions);
+}
+
+inline bool IsNumberText(std::string_view text, const NumericConventions& conventions) {
+    double value = 0.0;
+    return detail::ReadAsTheStandardLibraryDoes(text, conventions, value) ||
+           detail::ScanIsNumberText(text, conventions);
 }
 
 }  // namespace area
