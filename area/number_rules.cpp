@@ -29,9 +29,6 @@ namespace {
 bool IsAscii(char c) { return static_cast<unsigned char>(c) < 0x80; }
 bool IsAsciiDigit(char c) { return static_cast<unsigned char>(c - '0') < 10; }
 
-// What the value rule passes over between any two characters.
-bool IsBlankTabOrLineFeed(char c) { return c == ' ' || c == '\t' || c == '\n'; }
-
 // Whether `part`, not empty, stands at `at`. Most marks are one byte, or
 // told apart by their first: memcmp is called only for the rest.
 bool StartsWith(const char* at, const char* end, std::string_view part) {
@@ -105,6 +102,43 @@ std::string_view WithoutDirectionMarks(std::string_view sign) {
     return sign;
 }
 
+// The full-width forms that East Asian input methods type, and the ASCII
+// character each stands for by Unicode's compatibility decomposition (NFKC).
+// The full-width digits (U+FF10 to U+FF19) are a kind of digits of their own.
+constexpr char32_t kFullWidthZero = U'\uFF10';
+constexpr std::string_view kIdeographicSpace = "\u3000";
+
+std::string_view FullWidthFormOf(std::string_view mark) {
+    using namespace std::string_view_literals;
+    if (mark.size() != 1) return {};
+    switch (mark[0]) {
+    case '.':
+        return "\uFF0E"sv;
+    case ',':
+        return "\uFF0C"sv;
+    case '-':
+        return "\uFF0D"sv;
+    case '+':
+        return "\uFF0B"sv;
+    case 'E':
+        return "\uFF25"sv;
+    case 'e':
+        return "\uFF45"sv;
+    case ' ':
+        return kIdeographicSpace;
+    default:
+        return {};
+    }
+}
+
+// The length of the blank at `at`: a space or an ideographic space, and
+// with `tabsAndLineFeeds` these too; 0 for anything else.
+std::size_t BlankAt(const char* at, const char* end, bool tabsAndLineFeeds) {
+    if (at == end) return 0;
+    if (*at == ' ' || (tabsAndLineFeeds && (*at == '\t' || *at == '\n'))) return 1;
+    return StartsWith(at, end, kIdeographicSpace) ? kIdeographicSpace.size() : 0;
+}
+
 // What people type for a group mark that no key of theirs types: a blank
 // for a no-break space, an apostrophe for a right single quotation mark.
 std::string_view TypedStandIn(std::string_view groupMark) {
@@ -143,19 +177,49 @@ private:
     std::size_t length_;
 };
 
-// The kind of a number's digits: that of the first digit in the text, ASCII
-// or the locale's own; the others must be of its kind.
+// The kind of a number's digits: that of the first digit in the text, ASCII,
+// full-width or the locale's own; the others must be of its kind.
 DigitKind KindOfDigits(std::string_view text, char32_t zero) {
     constexpr DigitKind ascii(U'0');
-    if (zero == U'0') return ascii;
-    const DigitKind own(zero);
+    constexpr DigitKind fullWidth(kFullWidthZero);
     const char* const end = text.data() + text.size();
     for (const char* at = text.data(); at != end; ++at) {
         if (IsAsciiDigit(*at)) return ascii;
-        if (!IsAscii(*at) && own.ValueAt(at, end) >= 0) return own;
+        if (IsAscii(*at)) continue;
+        if (zero != U'0' && DigitKind(zero).ValueAt(at, end) >= 0) return DigitKind(zero);
+        if (fullWidth.ValueAt(at, end) >= 0) return fullWidth;
     }
     return ascii;
 }
+
+// The forms of one kind of mark (decimal, group) that a walk takes: the
+// locale's own, what is typed for it, the Latin-digit one, and the
+// full-width form of each.
+class MarkForms {
+public:
+    void Add(std::string_view mark) {
+        if (mark.empty()) return;
+        forms_[count_++] = mark;
+        const std::string_view fullWidth = FullWidthFormOf(mark);
+        if (!fullWidth.empty()) forms_[count_++] = fullWidth;
+    }
+
+    bool Has(std::string_view mark) const {
+        return std::find(forms_.begin(), forms_.begin() + count_, mark) != forms_.begin() + count_;
+    }
+
+    // The length of the form at `at`, or 0.
+    std::size_t At(const char* at, const char* end) const {
+        for (std::size_t i = 0; i < count_; ++i) {
+            if (StartsWith(at, end, forms_[i])) return forms_[i].size();
+        }
+        return 0;
+    }
+
+private:
+    std::array<std::string_view, 6> forms_;  // only the first count_ are ever read
+    std::size_t count_ = 0;
+};
 
 // ------------------------------------------------------------ the walk
 
@@ -173,15 +237,19 @@ const char* CopyDigits(const char* at, const char* const end, const DigitKind& k
     if (kind.Zero() == U'0' && !passOverBlanks) {
         while (at != end && IsAsciiDigit(*at)) *next++ = *at++;
     } else if (kind.Zero() == U'0') {
-        for (; at != end; ++at) {
+        while (at != end) {
             if (IsAsciiDigit(*at))
-                *next++ = *at;
-            else if (!IsBlankTabOrLineFeed(*at))
+                *next++ = *at++;
+            else if (const std::size_t blank = BlankAt(at, end, /*tabsAndLineFeeds=*/true))
+                at += blank;
+            else
                 break;
         }
     } else {
         for (;;) {
-            while (passOverBlanks && at != end && IsBlankTabOrLineFeed(*at)) ++at;
+            if (passOverBlanks) {
+                while (const std::size_t blank = BlankAt(at, end, /*tabsAndLineFeeds=*/true)) at += blank;
+            }
             const int digit = kind.ValueAt(at, end);
             if (digit < 0) break;
             *next++ = static_cast<char>('0' + digit);
@@ -231,11 +299,8 @@ public:
           digitKind_(KindOfDigits(text, conventions.zeroDigit)),
           at_(text.data()),
           end_(text.data() + text.size()),
-          decimal_(conventions.decimalMark.empty() ? std::string_view(".") : conventions.decimalMark),
-          group_(conventions.groupMark == decimal_ ? std::string_view() : conventions.groupMark),
-          typedGroup_(TypedStandIn(group_)),
           out_(buffer) {
-        if (typedGroup_ == decimal_) typedGroup_ = {};
+        TakeMarks();
         scan_.number = buffer;
     }
 
@@ -257,17 +322,15 @@ public:
 
     // Past the blanks that may stand around the number.
     const char* SkipOuterBlanks(const char* at) const {
-        if constexpr (kBlanks == Blanks::Anywhere) return SkipInnerBlanks(at);
-        while (at != end_ && *at == ' ') ++at;
+        constexpr bool tabsAndLineFeeds = kBlanks == Blanks::Anywhere;
+        while (const std::size_t blank = BlankAt(at, end_, tabsAndLineFeeds)) at += blank;
         return at;
     }
 
 private:
     // Past the blanks that may stand between two characters of the number.
     const char* SkipInnerBlanks(const char* at) const {
-        if constexpr (kBlanks == Blanks::Anywhere) {
-            while (at != end_ && IsBlankTabOrLineFeed(*at)) ++at;
-        }
+        if constexpr (kBlanks == Blanks::Anywhere) return SkipOuterBlanks(at);
         return at;
     }
 
@@ -308,7 +371,11 @@ private:
             {"-", true},
             {"+", false},
             {WithoutDirectionMarks(conventions_.minusSign), true},
-            {WithoutDirectionMarks(conventions_.plusSign), false}};
+            {WithoutDirectionMarks(conventions_.plusSign), false},
+            {WithoutDirectionMarks(conventions_.latinMinusSign), true},
+            {WithoutDirectionMarks(conventions_.latinPlusSign), false},
+            {FullWidthFormOf("-"), true},
+            {FullWidthFormOf("+"), false}};
         for (const auto& [sign, minus] : signs) {
             if (const char* signEnd = WordEnd(signStart, sign)) {
                 at = SkipDirectionMarks(signEnd);
@@ -341,8 +408,9 @@ private:
     }
 
     void ReadFraction() {
-        if (!StartsWith(at_, end_, decimal_)) return;
-        at_ += decimal_.size();
+        const std::size_t mark = decimalMarks_.At(at_, end_);
+        if (mark == 0) return;
+        at_ += mark;
         *out_++ = '.';
         ReadDigits();
     }
@@ -367,13 +435,32 @@ private:
         at_ = at;
     }
 
-    // The length of the group mark, or of what is typed for it, at `at`; 0
-    // for anything else.
-    std::size_t GroupMarkAt(const char* at) const {
-        if (StartsWith(at, end_, group_)) return group_.size();
-        if (StartsWith(at, end_, typedGroup_)) return typedGroup_.size();
-        return 0;
+    // The marks that the number's kind of digits takes: the locale's own,
+    // and for ASCII and full-width digits the Latin-digit ones, unless one
+    // of those is the locale's own mark of the other kind. A group mark that
+    // is the decimal mark too counts as the decimal mark.
+    void TakeMarks() {
+        const std::string_view decimal = conventions_.decimalMark.empty()
+                                             ? std::string_view(".")
+                                             : std::string_view(conventions_.decimalMark);
+        const std::string_view group = conventions_.groupMark;
+        const std::string_view typedGroup = TypedStandIn(group);
+        decimalMarks_.Add(decimal);
+        if (group != decimal) groupMarks_.Add(group);
+        if (typedGroup != decimal) groupMarks_.Add(typedGroup);
+        if (digitKind_.Zero() != conventions_.zeroDigit) TakeLatinDigitMarks();
     }
+
+    void TakeLatinDigitMarks() {
+        const std::string_view latinDecimal = conventions_.latinDecimalMark;
+        const std::string_view latinGroup = conventions_.latinGroupMark;
+        if (!groupMarks_.Has(latinDecimal) && latinDecimal != latinGroup) decimalMarks_.Add(latinDecimal);
+        if (!decimalMarks_.Has(latinGroup)) groupMarks_.Add(latinGroup);
+    }
+
+    // The length of a group mark, or of what is typed for one, at `at`; 0
+    // for anything else.
+    std::size_t GroupMarkAt(const char* at) const { return groupMarks_.At(at, end_); }
 
     std::int64_t PrimaryGroupSize() const {
         return conventions_.primaryGroupSize > 0 ? conventions_.primaryGroupSize : 3;
@@ -387,7 +474,11 @@ private:
     const char* ExponentSymbolEnd(const char* at) const {
         if (at == end_) return nullptr;
         if (*at == 'E' || *at == 'e') return at + 1;
-        return WordEnd(at, conventions_.exponentSymbol);
+        for (const std::string_view symbol :
+             {std::string_view(conventions_.exponentSymbol), FullWidthFormOf("E"), FullWidthFormOf("e")}) {
+            if (const char* symbolEnd = WordEnd(at, symbol)) return symbolEnd;
+        }
+        return nullptr;
     }
 
     // The end of `word` (a sign, an exponent symbol) at `at`, with the
@@ -415,16 +506,16 @@ private:
     }
 
     bool WritesDirectionMarks() const {
-        return HasDirectionMark(conventions_.minusSign) || HasDirectionMark(conventions_.plusSign);
+        return HasDirectionMark(conventions_.minusSign) || HasDirectionMark(conventions_.plusSign) ||
+               HasDirectionMark(conventions_.latinMinusSign) || HasDirectionMark(conventions_.latinPlusSign);
     }
 
     const NumericConventions& conventions_;
     const DigitKind digitKind_;
     const char* at_;
     const char* const end_;
-    const std::string_view decimal_;
-    const std::string_view group_;  // empty: the conventions have none
-    std::string_view typedGroup_;   // empty: nothing stands in for it
+    MarkForms decimalMarks_;
+    MarkForms groupMarks_;
     char* out_;
     Scan scan_;
 };

@@ -28,14 +28,26 @@ struct NumericConventions {
     std::string minusSign = "-";
     std::string plusSign = "+";
     std::string exponentSymbol = "E";  // "×10^" in Swedish, "أس" in Arabic
+    // The marks and signs of the language's Latin (ASCII) digits, where the
+    // locale's own digits are others and they differ: "." and "," in Arabic,
+    // "\u200E\u2212" in Pashto. A number in ASCII digits may use these too.
+    // Empty where there are none.
+    std::string latinDecimalMark;
+    std::string latinGroupMark;
+    std::string latinMinusSign;
+    std::string latinPlusSign;
 };
 
 // The number with which the UTF-8 text begins. Blanks, tabs and line feeds
 // are passed over wherever they stand between characters; the decimal mark is the
 // user's; a group mark between digits of the whole part is passed over. The
-// digits are ASCII or the locale's own, one kind in a number; a sign is ASCII
+// digits are ASCII, full-width or the locale's own, one kind in a number
+// (ASCII and full-width ones take the Latin-digit marks too); a sign is ASCII
 // or the locale's, with the direction marks the locale writes around it; the
-// exponent letter is E, e or the locale's own symbol. A text that does not
+// exponent letter is E, e or the locale's own symbol. The full-width forms
+// that input methods type (U+FF0E, U+FF0C, U+FF0D, U+FF0B, U+FF25, U+FF45
+// and the ideographic space U+3000) count as the ASCII characters that they
+// stand for (". , - + E e" and a blank). A text that does not
 // begin with a number gives 0; a value beyond the range of a double gives
 // plus or minus infinity, one too small for it a signed zero. Defined at the
 // end of this header: the common case is read inline.
@@ -45,7 +57,8 @@ inline double LeadingNumberValue(std::string_view text, const NumericConventions
 // finite number written by the user's conventions: an optional sign, digits
 // of one kind with group marks where the locale's group sizes put them (the
 // highest group of any length), at most one decimal mark, at least one digit,
-// and an optional exponent.
+// and an optional exponent. Digits, marks and full-width forms as for
+// LeadingNumberValue.
 // Defined at the end of this header: the common case is tested inline.
 inline bool IsNumberText(std::string_view text, const NumericConventions& conventions);
 

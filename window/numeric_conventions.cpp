@@ -6,6 +6,13 @@
 #include <QString>
 #include <QStringList>
 
+#include <unicode/dcfmtsym.h>
+#include <unicode/locid.h>
+#include <unicode/unistr.h>
+
+#include <string>
+#include <utility>
+
 namespace window {
 namespace {
 
@@ -22,6 +29,36 @@ void TakeGroupSizes(const QLocale& locale, area::NumericConventions& conventions
     if (groups.size() >= 3) conventions.secondaryGroupSize = digits(groups[groups.size() - 2]);
 }
 
+std::string Utf8(const icu::UnicodeString& text) {
+    std::string utf8;
+    text.toUTF8String(utf8);
+    return utf8;
+}
+
+// Where the locale's own digits are not ASCII, the marks and signs that its
+// language writes with ASCII digits, from CLDR through ICU (Qt gives only
+// those of the locale's own digits): "." and "," in Arabic and Persian. Each
+// is left empty where it is the locale's own.
+void TakeLatinDigitMarks(const QLocale& locale, area::NumericConventions& conventions) {
+    if (conventions.zeroDigit == U'0') return;
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Locale latinDigits =
+        icu::Locale::createFromName((locale.name().toStdString() + "@numbers=latn").c_str());
+    const icu::DecimalFormatSymbols symbols(latinDigits, status);
+    if (U_FAILURE(status)) return;
+    const auto take = [&](icu::DecimalFormatSymbols::ENumberFormatSymbol symbol, const std::string& own,
+                          std::string& latin) {
+        std::string written = Utf8(symbols.getSymbol(symbol));
+        if (written != own) latin = std::move(written);
+    };
+    take(icu::DecimalFormatSymbols::kDecimalSeparatorSymbol, conventions.decimalMark,
+         conventions.latinDecimalMark);
+    take(icu::DecimalFormatSymbols::kGroupingSeparatorSymbol, conventions.groupMark,
+         conventions.latinGroupMark);
+    take(icu::DecimalFormatSymbols::kMinusSignSymbol, conventions.minusSign, conventions.latinMinusSign);
+    take(icu::DecimalFormatSymbols::kPlusSignSymbol, conventions.plusSign, conventions.latinPlusSign);
+}
+
 }  // namespace
 
 area::NumericConventions NumericConventionsOf(const QLocale& locale) {
@@ -34,6 +71,7 @@ area::NumericConventions NumericConventionsOf(const QLocale& locale) {
     conventions.minusSign = locale.negativeSign().toStdString();
     conventions.plusSign = locale.positiveSign().toStdString();
     conventions.exponentSymbol = locale.exponential().toStdString();
+    TakeLatinDigitMarks(locale, conventions);
     return conventions;
 }
 

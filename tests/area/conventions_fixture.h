@@ -26,6 +26,7 @@ enum class Locale {
     Pashto,
     Bengali,
     Chakma,
+    Clash,  // made up: own marks that are the other's Latin-digit marks
 };
 
 inline NumericConventions ConventionsOf(Locale locale) {
@@ -43,14 +44,15 @@ inline NumericConventions ConventionsOf(Locale locale) {
     // A left-to-right mark before the sign.
     case Locale::Hebrew: return {".", ",", U'0', 3, 3, "\u200E-", "\u200E+", "E"};
     // Arabic-Indic digits; an Arabic letter mark before the sign.
-    case Locale::Arabic: return {"\u066B", "\u066C", U'\u0660', 3, 3, "\u061C-", "\u061C+", "\u0627\u0633"};
+    case Locale::Arabic: return {"\u066B", "\u066C", U'\u0660', 3, 3, "\u061C-", "\u061C+", "\u0627\u0633", ".", ","};
     // Extended Arabic-Indic digits, in the exponent symbol too.
-    case Locale::Persian: return {"\u066B", "\u066C", U'\u06F0', 3, 3, "\u200E\u2212", "\u200E+", "\u00D7\u06F1\u06F0^"};
+    case Locale::Persian: return {"\u066B", "\u066C", U'\u06F0', 3, 3, "\u200E\u2212", "\u200E+", "\u00D7\u06F1\u06F0^", ".", ","};
     // Left-to-right marks on both sides of the sign.
     case Locale::Pashto: return {"\u066B", "\u066C", U'\u06F0', 3, 3, "\u200E-\u200E", "\u200E+\u200E", "\u00D7\u06F1\u06F0^"};
     case Locale::Bengali: return {".", ",", U'\u09E6', 3, 2};
     // Digits outside the Basic Multilingual Plane: four bytes each.
     case Locale::Chakma: return {".", ",", U'\U00011136', 3, 2};
+    case Locale::Clash: return {",", ".", U'\u0660', 3, 3, "-", "+", "E", ".", ","};
     }
     // clang-format on
     return {};
@@ -58,7 +60,7 @@ inline NumericConventions ConventionsOf(Locale locale) {
 
 inline std::ostream& operator<<(std::ostream& out, Locale locale) {
     constexpr const char* names[] = {"en",    "pl",    "de",    "fr",    "de_CH", "hi_IN", "sv_SE",
-                                     "he_IL", "ar_EG", "fa_IR", "ps_AF", "bn_BD", "ccp_BD"};
+                                     "he_IL", "ar_EG", "fa_IR", "ps_AF", "bn_BD", "ccp_BD", "clash"};
     return out << names[static_cast<int>(locale)];
 }
 

@@ -4,7 +4,12 @@
 
 #include <QTest>
 
+#include <unicode/locid.h>
+#include <unicode/numfmt.h>
+#include <unicode/unistr.h>
+
 #include <cmath>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -36,6 +41,29 @@ private slots:
         const area::NumericConventions conventions = window::NumericConventionsOf(QLocale(locale));
         QCOMPARE(QString::fromStdString(conventions.decimalMark), decimalMark);
         QCOMPARE(QString::fromStdString(conventions.groupMark), groupMark);
+    }
+
+    // Where a locale's own digits are not ASCII, the marks its language
+    // writes with ASCII digits, from CLDR through ICU.
+    void takesTheLatinDigitMarks_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("decimalMark");
+        QTest::addColumn<QString>("groupMark");
+        // A table, one row a line: kept as written.
+        // clang-format off
+        QTest::newRow("Arabic in Egypt: period, comma") << "ar_EG" << "." << ",";
+        QTest::newRow("Persian: period, comma") << "fa_IR" << "." << ",";
+        QTest::newRow("Bengali: the marks are its own") << "bn_BD" << "" << "";
+        QTest::newRow("English: ASCII digits are its own") << "en_US" << "" << "";
+        // clang-format on
+    }
+    void takesTheLatinDigitMarks() {
+        QFETCH(QString, locale);
+        QFETCH(QString, decimalMark);
+        QFETCH(QString, groupMark);
+        const area::NumericConventions conventions = window::NumericConventionsOf(QLocale(locale));
+        QCOMPARE(QString::fromStdString(conventions.latinDecimalMark), decimalMark);
+        QCOMPARE(QString::fromStdString(conventions.latinGroupMark), groupMark);
     }
 
     // What a locale writes beside its marks: digits, group sizes, signs and
@@ -120,6 +148,42 @@ private slots:
         }
     }
 
+    // Every locale with digits of its own reads numbers written in ASCII
+    // digits with its language's Latin-digit marks, as CLDR has them (ICU's
+    // formatter for the locale with the Latin numbering system).
+    void everyLocale_readsItsLatinDigitWriting_data() { AddEveryLocale(/*onlyWithOwnDigits=*/true); }
+    void everyLocale_readsItsLatinDigitWriting() {
+        QFETCH(QLocale, locale);
+        const area::NumericConventions conventions = window::NumericConventionsOf(locale);
+        for (double value : kPlainNumbers) {
+            const std::string text = LatinDigitWriting(locale, value);
+            QVERIFY2(area::IsNumberText(text, conventions),
+                     qPrintable(Show(QString::fromStdString(text), value)));
+            QVERIFY2(area::LeadingNumberValue(text, conventions) == value,
+                     qPrintable(Show(QString::fromStdString(text), value)));
+        }
+    }
+
+    // Every locale reads the full-width forms that East Asian input methods
+    // type, as the ASCII ones they stand for: the locale's writing in ASCII
+    // digits (its own, or its Latin-digit one) with each digit, period,
+    // comma, sign and blank typed in full width.
+    void everyLocale_readsFullWidthForms_data() { AddEveryLocale(); }
+    void everyLocale_readsFullWidthForms() {
+        QFETCH(QLocale, locale);
+        const area::NumericConventions conventions = window::NumericConventionsOf(locale);
+        for (double value : kPlainNumbers) {
+            const std::string ascii =
+                conventions.zeroDigit == U'0'
+                    ? locale.toString(value, 'f', QLocale::FloatingPointShortest).toStdString()
+                    : LatinDigitWriting(locale, value);
+            const QString text = "\u3000" + FullWidth(QString::fromStdString(ascii));
+            QVERIFY2(area::IsNumberText(text.toStdString(), conventions), qPrintable(Show(text, value)));
+            QVERIFY2(area::LeadingNumberValue(text.toStdString(), conventions) == value,
+                     qPrintable(Show(text, value)));
+        }
+    }
+
     // What each locale still refuses: digits of two kinds, a group mark where
     // its group sizes put none, a sign after the number.
     void everyLocale_refusesMisplacedMarks_data() { AddEveryLocale(); }
@@ -153,19 +217,56 @@ private slots:
     }
 
 private:
-    static void AddEveryLocale() {
+    static void AddEveryLocale(bool onlyWithOwnDigits = false) {
         QTest::addColumn<QLocale>("locale");
         const QList<QLocale> all =
             QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory);
         QVERIFY(all.size() > 500);
-        for (qsizetype i = 0; i < all.size(); ++i)
+        for (qsizetype i = 0; i < all.size(); ++i) {
+            if (onlyWithOwnDigits && all[i].zeroDigit() == "0") continue;
             QTest::addRow("%s %lld", qPrintable(all[i].bcp47Name()), static_cast<long long>(i)) << all[i];
+        }
     }
 
     // Integers, fractions, numbers of several groups, negatives, and very
     // large and very small ones that Qt writes in exponent form.
     static constexpr double kNumbers[] = {7,    12.56, 1000, 100000,  1234567.5, 123456789012.25, 0.25,
                                           -3.5, 0.785, 1e20, -2.5e-7, 1e-300,    6.02214076e23,   -1e15};
+
+    // Numbers that a plain decimal format writes in full, without exponent.
+    static constexpr double kPlainNumbers[] = {7,    12.56, 1000, 100000, 1234567.5, 123456789012.25,
+                                               0.25, -3.5,  0.785};
+
+    // The number as the locale's language writes it in ASCII digits.
+    static std::string LatinDigitWriting(const QLocale& locale, double value) {
+        UErrorCode status = U_ZERO_ERROR;
+        const icu::Locale latin =
+            icu::Locale::forLanguageTag((locale.bcp47Name() + "-u-nu-latn").toStdString(), status);
+        const std::unique_ptr<icu::NumberFormat> format(icu::NumberFormat::createInstance(latin, status));
+        if (U_FAILURE(status)) return {};
+        format->setMaximumFractionDigits(15);
+        icu::UnicodeString text;
+        format->format(value, text);
+        std::string utf8;
+        return text.toUTF8String(utf8);
+    }
+
+    // The text with its ASCII digits, period, comma, signs, E and blanks in
+    // full width.
+    static QString FullWidth(const QString& text) {
+        QString full;
+        for (const QChar c : text) {
+            const bool hasFullWidthForm =
+                c.isDigit() && c.unicode() < 0x80 ? true : QStringLiteral(".,-+Ee").contains(c);
+            if (c == ' ')
+                full += QChar(0x3000);
+            else if (hasFullWidthForm)
+                full += QChar(c.unicode() - 0x21 + 0xFF01);
+            else
+                full += c;
+        }
+        return full;
+    }
 
     // The length in UTF-16 units of one of the locale's digits.
     static qsizetype DigitLength(const QLocale& locale) { return locale.zeroDigit().size(); }
