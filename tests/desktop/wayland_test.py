@@ -22,7 +22,7 @@ import time
 
 import pyatspi
 
-from atspi_check import (CONTROLS, TIMEOUT, Form1Controls, check, check_ended_by, expected_place, fail, find, press,
+from atspi_check import (CONTROLS, TIMEOUT, Form1Controls, check, expected_place, fail, find, press, quit_and_check,
                          set_text, showing, text_of, text_width, wait_for, within)
 
 PROGRAM = sys.argv[1]
@@ -133,8 +133,7 @@ class Session(Form1Controls):
         return e.width, e.height
 
     def quit_by_menu(self):
-        press(self.menu_entry("Wyjscie"))
-        check_ended_by(self.process, "Wyjscie")
+        quit_and_check(self.frame, self.process)
 
     def close(self):
         if self.process.poll() is None:
