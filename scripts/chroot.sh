@@ -1,9 +1,76 @@
 # SPDX-FileCopyrightText: 2026 The pole-figury developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # shellcheck shell=bash
-# A Debian system in a folder of its own, entered with chroot: what it needs
-# mounted, and its removal. Sourced by scripts/test_in_debian.sh and
+# A fresh Debian system: where it comes from, its making with mmdebstrap,
+# what it needs mounted to be entered with chroot, and its removal. Sourced
+# by scripts/test_in_debian.sh, tests/package/testbed.sh and
 # tests/package/autopkgtest.sh.
+
+# Ends the calling script as skipped (77), with the reason.
+skip() {
+    echo "SKIPPED: $*"
+    exit 77
+}
+
+# The first archive this machine's apt sources name with the label $1
+# (Debian's own is labelled Debian, its security archive Debian-Security),
+# without a trailing slash; nothing when there is none.
+archive_labelled() {
+    # shellcheck disable=SC2016 # apt's own $(FIELD) placeholders
+    apt-get indextargets --format '$(REPO_URI) $(LABEL)' 'Identifier: Packages' 2>/dev/null |
+        awk -v label="$1" '$2 == label { sub("/$", "", $1); print $1; exit }'
+}
+
+# Whether the archive at $1 has the suite $2 and can be reached.
+has_suite() {
+    local file status=0
+    file=$(mktemp)
+    /usr/lib/apt/apt-helper download-file "$1/dists/$2/InRelease" "${file}" >/dev/null 2>&1 || status=$?
+    rm -f "${file}"
+    return "${status}"
+}
+
+# Sets debian_sources to the "deb URI SUITE main" lines of a fresh Debian
+# $1 (trixie, bookworm, ...): the release from the Debian archive that this
+# machine's apt sources name, then its -updates and -security suites where
+# the archives have them. The fresh system comes from the same place as
+# this one. Skips (77) with the reason when no Debian archive is named or
+# it cannot be reached or lacks the release.
+find_debian_sources() {
+    local release=$1 archive security
+    archive=$(archive_labelled Debian)
+    [[ -n ${archive} ]] || skip "no Debian archive among this machine's apt sources"
+    has_suite "${archive}" "${release}" || skip "the Debian archive ${archive} cannot be reached or has no ${release}"
+    debian_sources=("deb ${archive} ${release} main")
+    if has_suite "${archive}" "${release}-updates"; then
+        debian_sources+=("deb ${archive} ${release}-updates main")
+    fi
+    security=$(archive_labelled Debian-Security)
+    if [[ -n ${security} ]] && has_suite "${security}" "${release}-security"; then
+        debian_sources+=("deb ${security} ${release}-security main")
+    fi
+}
+
+# Makes a fresh Debian $1 at $2 (a folder, or a tarball by its name) from
+# the sources find_debian_sources set: a minimal system (mmdebstrap's apt
+# variant), with the further mmdebstrap options given after. Installs
+# mmdebstrap first where it is missing. dpkg in it does not wait for each
+# file to reach the disk (force-unsafe-io, which stays in its dpkg
+# configuration), as in the testbeds that autopkgtest's own setup-testbed
+# prepares: the system is thrown away, and its users spend most of their
+# time installing.
+make_debian() {
+    local release=$1 target=$2 archive
+    shift 2
+    if ! command -v mmdebstrap >/dev/null; then
+        apt-get update -qq
+        DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends mmdebstrap >/dev/null
+    fi
+    read -r _ archive _ <<<"${debian_sources[0]}"
+    echo "fresh Debian ${release} from ${archive} (${#debian_sources[@]} suites)"
+    mmdebstrap --quiet --variant=apt --mode=root --aptopt='Acquire::Languages "none"' --dpkgopt=force-unsafe-io \
+        "$@" "${release}" "${target}" "${debian_sources[@]}"
+}
 
 # Mounts /proc, the host's /dev and a /tmp of its own in the system at $1.
 mount_system() {

@@ -14,41 +14,19 @@ set -euo pipefail
 # shellcheck source=scripts/chroot.sh
 . "$(dirname "$0")/chroot.sh"
 release=${1:?usage: $0 RELEASE}
-skip() {
-    echo "SKIPPED: fresh Debian ${release}: $*"
-    exit 77
-}
-[[ $(id -u) -eq 0 ]] || skip "making a Debian system and entering it needs root"
-[[ -z ${POLE_FIGURY_FRESH_DEBIAN:-} ]] || skip "already running inside a fresh Debian made by this script"
+[[ $(id -u) -eq 0 ]] || skip "fresh Debian ${release}: making a Debian system and entering it needs root"
+[[ -z ${POLE_FIGURY_FRESH_DEBIAN:-} ]] || skip "fresh Debian ${release}: already running inside a fresh Debian made by this script"
 source=$(git -C "$(dirname "$0")/.." rev-parse --show-toplevel)
-
-# The Debian archive this machine's apt uses: the fresh system comes from
-# the same place as this one.
-# shellcheck disable=SC2016 # apt's own $(FIELD) placeholders
-mirror=$(apt-get indextargets --format '$(REPO_URI) $(LABEL)' 'Created-By: Packages' 2>/dev/null |
-    awk '$2 == "Debian" { print $1; exit }')
-[[ -n ${mirror} ]] || skip "no Debian archive among this machine's apt sources"
+find_debian_sources "${release}"
 
 root=$(mktemp -d /var/tmp/pole-figury-debian-"${release}".XXXXXX)
 trap 'remove_system "${root}"' EXIT
 trap 'exit 130' INT TERM
 
 chmod 755 "${root}"
-if ! /usr/lib/apt/apt-helper download-file "${mirror}dists/${release}/InRelease" "${root}/InRelease" \
-    >/dev/null 2>&1; then
-    skip "the archive ${mirror} cannot be reached or has no ${release}"
-fi
-rm "${root}/InRelease"
-
-if ! command -v mmdebstrap >/dev/null; then
-    export DEBIAN_FRONTEND=noninteractive
-    apt-get update -qq
-    apt-get install -y -qq --no-install-recommends mmdebstrap >/dev/null
-fi
-
 start=${SECONDS}
-echo "== fresh Debian ${release} from ${mirror}"
-mmdebstrap --quiet --variant=apt --include=git "${release}" "${root}" "${mirror}"
+echo "== fresh Debian ${release}"
+make_debian "${release}" "${root}" --include=git
 git clone --quiet --no-local "${source}" "${root}/root/pole-figury"
 mount_system "${root}"
 

@@ -2,9 +2,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """What the desktop tests share: reporting checks, waiting for the
 accessible tree, finding controls by role and accessible name, using them
-through their Action and EditableText interfaces, the end of the program,
-and where the X server draws a window and each control of the layout
+through their Action and EditableText interfaces, the start and the end
+of the program, and where the X server draws a window and each control of the layout
 table."""
+import contextlib
 import math
 import os
 import re
@@ -111,6 +112,26 @@ class Form1Controls:
         role = {"Label": pyatspi.ROLE_LABEL, "OptionButton": pyatspi.ROLE_RADIO_BUTTON,
                 "CommandButton": pyatspi.ROLE_PUSH_BUTTON}[kind]
         return find(self.frame, role, caption)
+
+
+@contextlib.contextmanager
+def started_on_x(program, locale):
+    """The program started on the X display with its accessibility on and
+    the locale; ended on leaving if it is still running."""
+    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb", LC_ALL=locale)
+    process = subprocess.Popen([program], env=env)
+    try:
+        yield process
+    finally:
+        if process.poll() is None:
+            process.kill()
+
+
+def quit_and_check(frame, process):
+    """Chooses the menu entry Wyjscie and checks that it ends the program
+    with exit code 0."""
+    press(menu_entry(frame, "Wyjscie"))
+    check_ended_by(process, "Wyjscie")
 
 
 def check_ended_by(process, what):

@@ -10,20 +10,17 @@ radius 2, "Oblicz", and the area in the locale's way of writing it; then
 Usage: calculate.py PROGRAM LOCALE EXPECTED_AREA
 Run inside a desktop session (see desktop_session.sh).
 """
-import os
-import subprocess
 import sys
 
 import pyatspi
 
-from atspi_check import Form1Controls, check, check_ended_by, find, press, set_text, showing, text_of, wait_for
+from atspi_check import (Form1Controls, check, find, press, quit_and_check, set_text, showing, started_on_x, text_of,
+                         wait_for)
 
 
 def main():
     program, locale, expected = sys.argv[1:4]
-    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb", LC_ALL=locale)
-    process = subprocess.Popen([program], env=env)
-    try:
+    with started_on_x(program, locale) as process:
         form = Form1Controls(process)
         box = form.box
 
@@ -43,11 +40,7 @@ def main():
         wait_for(f"the area {expected}", lambda: text_of(box["POLE"]) == expected)
         check(True, f"in {locale}, radius 2 gives {expected}")
 
-        press(form.menu_entry("Wyjscie"))
-        check_ended_by(process, "Wyjscie")
-    finally:
-        if process.poll() is None:
-            process.kill()
+        quit_and_check(form.frame, process)
 
 
 if __name__ == "__main__":

@@ -8,21 +8,17 @@ role and its accessible name, never by an internal name.
 Usage: drive_form1.py PROGRAM
 Run inside a desktop session (see desktop_session.sh).
 """
-import os
-import subprocess
 import sys
 
 import pyatspi
 
-from atspi_check import (check, check_ended_by, find, find_application, menu_entry, press, set_text, showing, text_of,
-                         wait_for)
+from atspi_check import (check, find, find_application, menu_entry, press, quit_and_check, set_text, showing,
+                         started_on_x, text_of, wait_for)
 
 
 def main():
     program = sys.argv[1]
-    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb", LC_ALL="C.UTF-8")
-    process = subprocess.Popen([program], env=env)
-    try:
+    with started_on_x(program, "C.UTF-8") as process:
         app = wait_for("the application on the accessibility bus", lambda: find_application(process.pid))
         frame = wait_for("the window Form1", lambda: find(app, pyatspi.ROLE_FRAME, "Form1"))
         check(True, "window found by its title Form1")
@@ -72,11 +68,7 @@ def main():
                 check(runs == {(0, len(value))},
                       f"{name} holding {value}: the attribute run at offset {offset} spans it all ({runs})")
 
-        press(menu_entry(frame, "Wyjscie"))
-        check_ended_by(process, "Wyjscie")
-    finally:
-        if process.poll() is None:
-            process.kill()
+        quit_and_check(frame, process)
 
 
 if __name__ == "__main__":

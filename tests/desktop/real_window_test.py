@@ -153,6 +153,12 @@ class Session(Form1Controls):
             set_text(box, text)
         wait_for(f"{text!r} typed", lambda: text_of(box) == text)
 
+    def press_oblicz_for(self, area, what):
+        """Clicks Oblicz and checks that POLE then shows the area."""
+        self.click(self.oblicz)
+        wait_for(f"the area {area}", lambda: text_of(self.box["POLE"]) == area)
+        check(True, what)
+
     def choose_menu_entry(self, caption):
         self.click(pyatspi.findDescendant(self.menu_bar, lambda a: a.name == "Plik"))
         entry = wait_for(f"menu entry {caption}", lambda: (lambda e: e if e and showing(e) else None)(
@@ -181,10 +187,15 @@ class Session(Form1Controls):
         if self.process.poll() is None:
             self.process.kill()
 
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *error):
+        self.kill()
+
 
 def title_and_size():
-    s = Session()
-    try:
+    with Session() as s:
         names = run("xprop", "-id", s.window, "_NET_WM_NAME", "WM_NAME")
         check(names.count('"Form1"') == 2, "the title bar reads exactly Form1")
         icon = run("xprop", "-id", s.window, "_NET_WM_ICON")
@@ -195,13 +206,10 @@ def title_and_size():
         if WINDOW_MANAGER:
             check_framed_on_screen(s.window, "Form1")
         s.screenshot("start.png", s.window)
-    finally:
-        s.kill()
 
 
 def road_of_one_calculation():
-    s = Session()
-    try:
+    with Session() as s:
         # A press of Oblicz with empty boxes: the message, then empty boxes.
         s.click(s.oblicz)
         wait_for("the message box", lambda: windows_named("Pole figury"))
@@ -233,20 +241,14 @@ def road_of_one_calculation():
         check(True, "a click on koło hides the side boxes and shows the radius box")
         s.type_into(s.box["Promien"], "2")
         s.screenshot("circle.png", s.window)
-        s.click(s.oblicz)
-        wait_for("the area 12.56", lambda: text_of(s.box["POLE"]) == "12.56")
-        check(True, "Oblicz shows 12.56 for the radius 2")
+        s.press_oblicz_for("12.56", "Oblicz shows 12.56 for the radius 2")
         s.screenshot("circle-result.png", s.window)
         s.click_option(s.rectangle)
         wait_for("the rectangle layout", lambda: showing(s.box["Bok a"]))
         check(text_of(s.box["POLE"]) == "", "choosing prostokąt empties the area")
         check(text_of(s.box["Bok a"]) == "3", "the side box kept its 3")
-        s.click(s.oblicz)
-        wait_for("the area 12", lambda: text_of(s.box["POLE"]) == "12")
-        check(True, "Oblicz shows 12 for the sides 3 and 4")
+        s.press_oblicz_for("12", "Oblicz shows 12 for the sides 3 and 4")
         s.quit_by_menu()
-    finally:
-        s.kill()
 
 
 def circle_of_radius_two(s, sides, area, what, radius="2"):
@@ -256,42 +258,31 @@ def circle_of_radius_two(s, sides, area, what, radius="2"):
     s.click_option(s.circle)
     wait_for("the circle layout", lambda: showing(s.box["Promien"]))
     s.type_into(s.box["Promien"], radius)
-    s.click(s.oblicz)
-    wait_for(f"the area {area}", lambda: text_of(s.box["POLE"]) == area)
-    check(True, what)
+    s.press_oblicz_for(area, what)
 
 
 def polish_locale():
-    s = Session(locale="pl_PL.UTF-8")
-    try:
+    with Session(locale="pl_PL.UTF-8") as s:
         circle_of_radius_two(s, ("1,5", "2"), "12,56", "in Polish the area reads 12,56")
         s.screenshot("polish.png", s.window)
         s.quit_by_menu()
-    finally:
-        s.kill()
 
 
 def indian_locale():
     """Hindi in India groups by the lakh: 1,00,000 is one hundred thousand."""
-    s = Session(locale="hi_IN.UTF-8")
-    try:
+    with Session(locale="hi_IN.UTF-8") as s:
         circle_of_radius_two(s, ("1,00,000", "2"), "12.56", "in Hindi the circle's area reads 12.56")
         s.click_option(s.rectangle)
         wait_for("the rectangle layout", lambda: showing(s.box["Bok a"]))
-        s.click(s.oblicz)
-        wait_for("the area 200000", lambda: text_of(s.box["POLE"]) == "200000")
-        check(True, "in Hindi 1,00,000 times 2 reads 200000")
+        s.press_oblicz_for("200000", "in Hindi 1,00,000 times 2 reads 200000")
         s.screenshot("hindi.png", s.window)
         s.quit_by_menu()
-    finally:
-        s.kill()
 
 
 def arabic_locale():
     """Arabic in Egypt writes its own digits and decimal mark: the radius
     typed in them, or in ASCII digits, gives the area in them."""
-    s = Session(locale="ar_EG.UTF-8")
-    try:
+    with Session(locale="ar_EG.UTF-8") as s:
         circle_of_radius_two(s, ("\u0661", "\u0661"), "\u0661\u0662\u066b\u0665\u0666",
                              "in Arabic the radius \u0662 gives the area \u0661\u0662\u066b\u0665\u0666",
                              radius="\u0662")
@@ -300,25 +291,19 @@ def arabic_locale():
         s.click_option(s.rectangle)
         s.click_option(s.circle)
         wait_for("the area emptied", lambda: text_of(s.box["POLE"]) == "")
-        s.click(s.oblicz)
-        wait_for("the area in Arabic-Indic digits", lambda: text_of(s.box["POLE"]) == "\u0661\u0662\u066b\u0665\u0666")
-        check(True, "in Arabic the radius 2 in ASCII digits gives the same area")
+        s.press_oblicz_for("\u0661\u0662\u066b\u0665\u0666",
+                           "in Arabic the radius 2 in ASCII digits gives the same area")
         s.screenshot("arabic-ascii-radius.png", s.window)
         s.quit_by_menu()
-    finally:
-        s.kill()
 
 
 def scale_two():
-    s = Session(scale=2)
-    try:
+    with Session(scale=2) as s:
         check(s.area_below_menu_bar() == (998, 586),
               f"area below the menu bar is 998 x 586 at scale 2 ({s.area_below_menu_bar()})")
         circle_of_radius_two(s, ("3", "4"), "12.56", "clicks land on their controls at scale 2")
         s.screenshot("scale-2.png", s.window)
         s.quit_by_menu()
-    finally:
-        s.kill()
 
 
 def qt6ct_settings(folder, point_size):
@@ -339,41 +324,38 @@ def large_text():
     settings = tempfile.mkdtemp()
     qt6ct_settings(settings, 13)
     theme = dict(XDG_CONFIG_HOME=settings, QT_QPA_PLATFORMTHEME="qt6ct")
-    s = Session(locale="pl_PL.UTF-8", **theme)
     try:
-        width, height = s.area_below_menu_bar()
-        check(width >= 499 * 17 / 12 and abs(width / height - 499 / 293) < 0.01,
-              f"at 13 pt the area below the menu bar grows in proportion ({width} x {height})")
-        s.screenshot("large-text-13pt.png", s.window)
-        circle_of_radius_two(s, ("1,5", "2"), "12,56", "at 13 pt the clicks land and the area reads 12,56")
+        with Session(locale="pl_PL.UTF-8", **theme) as s:
+            width, height = s.area_below_menu_bar()
+            check(width >= 499 * 17 / 12 and abs(width / height - 499 / 293) < 0.01,
+                  f"at 13 pt the area below the menu bar grows in proportion ({width} x {height})")
+            s.screenshot("large-text-13pt.png", s.window)
+            circle_of_radius_two(s, ("1,5", "2"), "12,56", "at 13 pt the clicks land and the area reads 12,56")
 
-        qt6ct_settings(settings, 16)
-        wait_for("the window to grow with the 16 pt text", lambda: s.area_below_menu_bar()[0] > width * 1.15)
-        bigger = s.area_below_menu_bar()
-        check(abs(bigger[0] / bigger[1] - 499 / 293) < 0.01,
-              f"changed to 16 pt while running, the area grows in proportion ({bigger[0]} x {bigger[1]})")
-        check(s.circle.getState().contains(pyatspi.STATE_CHECKED) and showing(s.box["Promien"]),
-              "the circle stays chosen through the change")
-        check([text_of(s.box[n]) for n in ("Bok a", "Bok b", "Promien", "POLE")] == ["1,5", "2", "2", "12,56"],
-              "every box keeps its text through the change")
-        time.sleep(0.3)  # let the new size be drawn
-        s.screenshot("large-text-16pt.png", s.window)
-        s.click_option(s.rectangle)
-        wait_for("the rectangle layout", lambda: showing(s.box["Bok a"]))
-        s.click(s.oblicz)
-        wait_for("the area 3", lambda: text_of(s.box["POLE"]) == "3")
-        check(True, "at 16 pt the clicks land and the area reads 3")
-        s.quit_by_menu()
+            qt6ct_settings(settings, 16)
+            wait_for("the window to grow with the 16 pt text", lambda: s.area_below_menu_bar()[0] > width * 1.15)
+            bigger = s.area_below_menu_bar()
+            check(abs(bigger[0] / bigger[1] - 499 / 293) < 0.01,
+                  f"changed to 16 pt while running, the area grows in proportion ({bigger[0]} x {bigger[1]})")
+            check(s.circle.getState().contains(pyatspi.STATE_CHECKED) and showing(s.box["Promien"]),
+                  "the circle stays chosen through the change")
+            check([text_of(s.box[n]) for n in ("Bok a", "Bok b", "Promien", "POLE")] == ["1,5", "2", "2", "12,56"],
+                  "every box keeps its text through the change")
+            time.sleep(0.3)  # let the new size be drawn
+            s.screenshot("large-text-16pt.png", s.window)
+            s.click_option(s.rectangle)
+            wait_for("the rectangle layout", lambda: showing(s.box["Bok a"]))
+            s.press_oblicz_for("3", "at 16 pt the clicks land and the area reads 3")
+            s.quit_by_menu()
 
         qt6ct_settings(settings, 13)
-        s = Session(locale="pl_PL.UTF-8", scale=1.5, **theme)
-        scaled = s.area_below_menu_bar()
-        check(abs(scaled[0] - 1.5 * width) <= 1 and abs(scaled[1] - 1.5 * height) <= 2,
-              f"13 pt on a screen scaled by 1.5 gives 1.5 times the area ({scaled[0]} x {scaled[1]})")
-        s.screenshot("large-text-13pt-scale-1.5.png", s.window)
-        s.quit_by_menu()
+        with Session(locale="pl_PL.UTF-8", scale=1.5, **theme) as s:
+            scaled = s.area_below_menu_bar()
+            check(abs(scaled[0] - 1.5 * width) <= 1 and abs(scaled[1] - 1.5 * height) <= 2,
+                  f"13 pt on a screen scaled by 1.5 gives 1.5 times the area ({scaled[0]} x {scaled[1]})")
+            s.screenshot("large-text-13pt-scale-1.5.png", s.window)
+            s.quit_by_menu()
     finally:
-        s.kill()
         shutil.rmtree(settings)
 
 
@@ -579,8 +561,7 @@ def where_the_pixels_are():
             if text_points:
                 qt6ct_settings(settings, text_points)
                 environment = dict(environment, XDG_CONFIG_HOME=settings, QT_QPA_PLATFORMTHEME="qt6ct")
-            s = Session(scale=scale, **environment)
-            try:
+            with Session(scale=scale, **environment) as s:
                 width = geometry(s.window)[2]
                 check(abs(width - 499 * scale) <= 1 if not text_points else width > 499 * scale * 1.2,
                       f"{what}: the X server draws the window at the scale {scale} ({width} pixels wide)")
@@ -590,8 +571,6 @@ def where_the_pixels_are():
                 check_menu(s, what)
                 check_message_box(s, what)
                 s.quit_by_menu()
-            finally:
-                s.kill()
     finally:
         set_xft_dpi(None)
         shutil.rmtree(settings)

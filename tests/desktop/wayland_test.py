@@ -22,7 +22,7 @@ import time
 
 import pyatspi
 
-from atspi_check import (CONTROLS, TIMEOUT, Form1Controls, check, check_ended_by, expected_place, fail, find, press,
+from atspi_check import (CONTROLS, TIMEOUT, Form1Controls, check, expected_place, fail, find, press, quit_and_check,
                          set_text, showing, text_of, text_width, wait_for, within)
 
 PROGRAM = sys.argv[1]
@@ -133,8 +133,7 @@ class Session(Form1Controls):
         return e.width, e.height
 
     def quit_by_menu(self):
-        press(self.menu_entry("Wyjscie"))
-        check_ended_by(self.process, "Wyjscie")
+        quit_and_check(self.frame, self.process)
 
     def close(self):
         if self.process.poll() is None:
@@ -143,17 +142,20 @@ class Session(Form1Controls):
         self.log_file.close()
         os.unlink(self.log_file.name)
 
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *error):
+        self.close()
+
 
 def decoration_margins():
     """What Qt's own window decoration adds to the window's buffer at scale 1
     (the buffer less the window's size), and that buffer's size."""
-    s = Session()
-    try:
+    with Session() as s:
         buffer = s.buffer_size()
         w, h = s.logical_size(s.frame)
         return (buffer[0] - w, buffer[1] - h), buffer
-    finally:
-        s.close()
 
 
 # Qt 6.4 draws the title bar itself on weston: its icon and margins take 35
@@ -172,8 +174,7 @@ def check_title_bar_of_message_box(box):
 
 
 def title_controls_and_calculation():
-    s = Session()
-    try:
+    with Session() as s:
         check(s.window["title"] == "Form1", "the window's title is Form1")
         check(s.window["app_id"] == APP_ID, f"the window's application id is {APP_ID} ({s.window['app_id']})")
         check(s.window["scale"] == OUTPUT_SCALE, f"the buffers are drawn at the output's scale {OUTPUT_SCALE}")
@@ -224,8 +225,6 @@ def title_controls_and_calculation():
         wait_for("the area 12", lambda: text_of(s.box["POLE"]) == "12")
         check(True, "Oblicz shows 12 for the sides 3 and 4")
         s.quit_by_menu()
-    finally:
-        s.close()
 
 
 def circle_of_radius_two(s, sides, area):
@@ -241,22 +240,18 @@ def circle_of_radius_two(s, sides, area):
 
 
 def polish_locale():
-    s = Session(locale="pl_PL.UTF-8")
-    try:
+    with Session(locale="pl_PL.UTF-8") as s:
         circle_of_radius_two(s, ("1,5", "2"), "12,56")
         check(True, "in Polish the area reads 12,56")
         time.sleep(0.3)
         photograph("wayland-polish.png")
         s.quit_by_menu()
-    finally:
-        s.close()
 
 
 def output_scale_doubles(buffer_at_scale_one):
     """At the compositor's scale 2 the window keeps its logical size and
     draws buffers of twice as many pixels each way, decoration included."""
-    s = Session()
-    try:
+    with Session() as s:
         width, height = s.logical_size(s.frame)
         area = (width, height - s.logical_size(s.menu_bar)[1])
         check(area == CLIENT_AREA, f"area below the menu bar is {CLIENT_AREA[0]} x {CLIENT_AREA[1]} ({area})")
@@ -276,8 +271,6 @@ def output_scale_doubles(buffer_at_scale_one):
               f"({s.buffer_size()}, buffer scale {s.window['scale']})")
         photograph("wayland-output-scale-2.png")
         s.quit_by_menu()
-    finally:
-        s.close()
 
 
 def qt_scale_two(margins):
@@ -292,8 +285,7 @@ def qt_scale_two(margins):
     gets the same window geometry (1006 x 658), so the program cannot be told
     apart from the toolkit here; that one known result is reported, and any
     other size fails."""
-    s = Session(qt_scale=2)
-    try:
+    with Session(qt_scale=2) as s:
         bw, bh = s.buffer_size()
         menu = 2 * s.logical_size(s.menu_bar)[1]
         area = (bw - margins[0], bh - margins[1] - menu)
@@ -310,8 +302,6 @@ def qt_scale_two(margins):
         time.sleep(0.3)
         photograph("wayland-qt-scale-2.png")
         s.quit_by_menu()
-    finally:
-        s.close()
 
 
 if __name__ == "__main__":

@@ -12,19 +12,8 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 commands=$(realpath "$1")
 source=$(realpath "$2")
-build=$(dirname "$commands")
 
-mapfile -t files < <(python3 - "$commands" "$source" "$build" <<'PYTHON'
-import json, os, sys
-commands, source, build = sys.argv[1:4]
-seen = set()  # a file built into two targets is checked once
-for entry in json.load(open(commands)):
-    path = os.path.realpath(os.path.join(entry["directory"], entry["file"]))
-    if path.startswith(source + "/") and not path.startswith(build + "/") and path not in seen:
-        seen.add(path)
-        print(os.path.relpath(path, source))
-PYTHON
-)
+mapfile -t files < <("$here/project_sources.py" "$commands" "$source")
 [[ ${#files[@]} -gt 0 ]] || { echo "FAIL: no source file of the project in $commands"; exit 1; }
 echo "clazy $(clazy-standalone --version | sed -n 's/^clazy version //p'), ${#files[@]} files"
 
