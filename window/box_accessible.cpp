@@ -2,10 +2,104 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/box_accessible.h"
 
-#include <QFontMetrics>
+#include <QGlyphRun>
 #include <QLineEdit>
+#include <QTextLayout>
+
+#include <algorithm>
+#include <cmath>
 
 namespace window {
+namespace {
+
+// UTF-16 units of the character that starts at a unit: two for a surrogate
+// pair (a character outside the BMP, such as a Chakma digit), else one.
+qsizetype UnitsOfCharacterAt(const QString& text, qsizetype unit) {
+    return unit + 1 < text.size() && text.at(unit).isHighSurrogate() && text.at(unit + 1).isLowSurrogate()
+               ? 2
+               : 1;
+}
+
+// The UTF-16 index where the character at an offset (in characters) starts:
+// the end of the text for an offset past it. A negative offset stays as it
+// is: AT-SPI's -1 stands for the end.
+int UnitsOf(const QString& text, int offset) {
+    if (offset < 0) return offset;
+    qsizetype unit = 0;
+    for (; offset > 0 && unit < text.size(); --offset) unit += UnitsOfCharacterAt(text, unit);
+    return static_cast<int>(unit);
+}
+
+// The UTF-16 index where a range ending at an offset ends: -1 (or any
+// negative offset) stands for the end of the text.
+int EndUnitsOf(const QString& text, int offset) {
+    return offset < 0 ? static_cast<int>(text.size()) : UnitsOf(text, offset);
+}
+
+// The characters before a UTF-16 index; a negative index stays as it is.
+int CharactersOf(const QString& text, int units) {
+    if (units < 0) return units;
+    int characters = 0;
+    for (qsizetype unit = 0; unit < std::min<qsizetype>(units, text.size()); ++characters)
+        unit += UnitsOfCharacterAt(text, unit);
+    return characters;
+}
+
+// The box's text laid out as the box lays it out to draw it (QLineEdit
+// keeps its own layout private): its font, one line, trailing spaces
+// included, control characters drawn as spaces, and the direction of the
+// paragraph taken from the text unless the box was made right to left.
+// The layout is placed where the box draws it by the box's cursor, whose
+// rectangle Qt gives with the box's scrolling applied: it starts
+// kCursorRectLead pixels left of the cursor's line and is one pixel taller
+// than the line of text.
+class DrawnText {
+public:
+    explicit DrawnText(const QLineEdit* box) : box_(box) {
+        QString shown = box->text();
+        for (QChar& c : shown)
+            if ((c.unicode() < 0x20 && c != QLatin1Char('\t')) || c == QChar::LineSeparator ||
+                c == QChar::ParagraphSeparator)
+                c = QLatin1Char(' ');
+        layout_.setText(shown);
+        layout_.setFont(box->font());
+        QTextOption option = layout_.textOption();
+        option.setTextDirection(box->isRightToLeft() ? Qt::RightToLeft : Qt::LayoutDirectionAuto);
+        option.setFlags(QTextOption::IncludeTrailingSpaces);
+        layout_.setTextOption(option);
+        layout_.beginLayout();
+        line_ = layout_.createLine();
+        layout_.endLayout();
+        constexpr int kCursorRectLead = 5;
+        cursor_ = box->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        shift_ = cursor_.x() + kCursorRectLead -
+                 static_cast<int>(std::lround(line_.cursorToX(box->cursorPosition())));
+    }
+
+    // Where the UTF-16 units [from, from + length) are drawn, on the screen:
+    // the advances of their glyphs, wherever the bidirectional algorithm put
+    // them; a character drawn with no glyph (a direction mark) is an empty
+    // span at its cursor position.
+    QRect Rect(int from, int length) const {
+        QRectF glyphs;
+        const QList<QGlyphRun> runs = layout_.glyphRuns(from, length);
+        for (const QGlyphRun& run : runs) glyphs |= run.boundingRect();
+        const qreal left = glyphs.isNull() ? line_.cursorToX(from) : glyphs.left();
+        const qreal right = glyphs.isNull() ? left : glyphs.right();
+        const int x = static_cast<int>(std::lround(left)) + shift_;
+        const int width = static_cast<int>(std::lround(right) - std::lround(left));
+        return QRect(x, cursor_.y(), width, cursor_.height() - 1).translated(box_->mapToGlobal(QPoint(0, 0)));
+    }
+
+private:
+    const QLineEdit* box_;
+    QTextLayout layout_;
+    QTextLine line_;
+    QRect cursor_;
+    int shift_ = 0;
+};
+
+}  // namespace
 
 BoxAccessible::BoxAccessible(QLineEdit* box) : QAccessibleWidget(box, QAccessible::EditableText) {}
 
@@ -64,20 +158,28 @@ QString BoxAccessible::attributes(int /*offset*/, int* startOffset, int* endOffs
 
 QString BoxAccessible::text(int startOffset, int endOffset) const {
     if (Hidden() || startOffset > endOffset) return QString();
-    return Box()->text().mid(startOffset, endOffset - startOffset);
+    const QString all = Box()->text();
+    const int from = UnitsOf(all, startOffset);
+    return all.mid(from, UnitsOf(all, endOffset) - from);
 }
 
-int BoxAccessible::characterCount() const { return static_cast<int>(Box()->text().size()); }
+int BoxAccessible::characterCount() const {
+    const QString all = Box()->text();
+    return CharactersOf(all, static_cast<int>(all.size()));
+}
 
-int BoxAccessible::cursorPosition() const { return Box()->cursorPosition(); }
+int BoxAccessible::cursorPosition() const { return CharactersOf(Box()->text(), Box()->cursorPosition()); }
 
-void BoxAccessible::setCursorPosition(int position) { Box()->setCursorPosition(position); }
+void BoxAccessible::setCursorPosition(int position) {
+    Box()->setCursorPosition(UnitsOf(Box()->text(), position));
+}
 
 void BoxAccessible::selection(int selectionIndex, int* startOffset, int* endOffset) const {
     *startOffset = *endOffset = 0;
     if (selectionIndex != 0 || !Box()->hasSelectedText()) return;
-    *startOffset = Box()->selectionStart();
-    *endOffset = Box()->selectionEnd();
+    const QString all = Box()->text();
+    *startOffset = CharactersOf(all, Box()->selectionStart());
+    *endOffset = CharactersOf(all, Box()->selectionEnd());
 }
 
 int BoxAccessible::selectionCount() const { return Box()->hasSelectedText() ? 1 : 0; }
@@ -89,81 +191,106 @@ void BoxAccessible::removeSelection(int selectionIndex) {
 }
 
 void BoxAccessible::setSelection(int selectionIndex, int startOffset, int endOffset) {
-    if (selectionIndex == 0) Box()->setSelection(startOffset, endOffset - startOffset);
+    if (selectionIndex != 0) return;
+    const QString all = Box()->text();
+    const int from = UnitsOf(all, startOffset);
+    Box()->setSelection(from, EndUnitsOf(all, endOffset) - from);
 }
 
-// Offset -2 stands for the cursor position.
+// Qt's own boundaries (characters, words, lines) are found in UTF-16 units
+// over text(0, characterCount()), the whole text: the offsets are turned
+// into units on the way in and back into characters on the way out.
+// Offset -2 stands for the cursor position, -1 for the end of the text.
+QString BoxAccessible::TextNear(Near where, int offset, QAccessible::TextBoundaryType boundary,
+                                int* startOffset, int* endOffset) const {
+    *startOffset = *endOffset = -1;
+    if (Hidden()) return QString();
+    const QString all = Box()->text();
+    const int units = offset == -2 ? Box()->cursorPosition() : UnitsOf(all, offset);
+    QString found;
+    switch (where) {
+    case Near::Before:
+        found = QAccessibleTextInterface::textBeforeOffset(units, boundary, startOffset, endOffset);
+        break;
+    case Near::At:
+        found = QAccessibleTextInterface::textAtOffset(units, boundary, startOffset, endOffset);
+        break;
+    case Near::After:
+        found = QAccessibleTextInterface::textAfterOffset(units, boundary, startOffset, endOffset);
+        break;
+    }
+    *startOffset = CharactersOf(all, *startOffset);
+    *endOffset = CharactersOf(all, *endOffset);
+    return found;
+}
+
 QString BoxAccessible::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
                                         int* endOffset) const {
-    if (Hidden()) {
-        *startOffset = *endOffset = -1;
-        return QString();
-    }
-    return QAccessibleTextInterface::textBeforeOffset(offset == -2 ? cursorPosition() : offset, boundary,
-                                                      startOffset, endOffset);
+    return TextNear(Near::Before, offset, boundary, startOffset, endOffset);
 }
 
 QString BoxAccessible::textAfterOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
                                        int* endOffset) const {
-    if (Hidden()) {
-        *startOffset = *endOffset = -1;
-        return QString();
-    }
-    return QAccessibleTextInterface::textAfterOffset(offset == -2 ? cursorPosition() : offset, boundary,
-                                                     startOffset, endOffset);
+    return TextNear(Near::After, offset, boundary, startOffset, endOffset);
 }
 
 QString BoxAccessible::textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
                                     int* endOffset) const {
-    if (Hidden()) {
-        *startOffset = *endOffset = -1;
-        return QString();
-    }
-    return QAccessibleTextInterface::textAtOffset(offset == -2 ? cursorPosition() : offset, boundary,
-                                                  startOffset, endOffset);
+    return TextNear(Near::At, offset, boundary, startOffset, endOffset);
 }
 
-// Measured from the cursor, which Qt places with the box's scrolling applied.
-// Qt widens the cursor's rectangle for repainting: it starts
-// kCursorRectLead pixels to the left of the cursor's line, and is one
-// pixel taller than the line of text.
 QRect BoxAccessible::characterRect(int offset) const {
-    constexpr int kCursorRectLead = 5;
-    const QString character = text(offset, offset + 1);
-    if (character.isEmpty()) return QRect();
+    if (Hidden() || offset < 0 || offset >= characterCount()) return QRect();
     const QString all = Box()->text();
-    const QFontMetrics metrics(Box()->font());
-    const QRect cursor = Box()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
-    const int x = cursor.x() + kCursorRectLead + metrics.horizontalAdvance(all.left(offset)) -
-                  metrics.horizontalAdvance(all.left(Box()->cursorPosition()));
-    const QRect rect(x, cursor.y(), metrics.horizontalAdvance(character), cursor.height() - 1);
-    return rect.translated(Box()->mapToGlobal(QPoint(0, 0)));
+    const int from = UnitsOf(all, offset);
+    return DrawnText(Box()).Rect(from, UnitsOf(all, offset + 1) - from);
 }
 
-// Qt gives the place between characters nearest to the point; the character
-// at the point is the one before that place when the point lies left of it.
+// The character drawn at a point, found by the same extents that
+// characterRect gives; -1 where none is drawn.
 int BoxAccessible::offsetAtPoint(const QPoint& point) const {
-    const int offset = Box()->cursorPositionAt(Box()->mapFromGlobal(point));
-    if (offset == 0) return offset;
-    const QRect before = characterRect(offset - 1);
-    return point.x() < before.x() + before.width() ? offset - 1 : offset;
+    if (Hidden()) return -1;
+    const QString all = Box()->text();
+    const DrawnText drawn(Box());
+    int offset = 0;
+    for (qsizetype unit = 0; unit < all.size(); ++offset) {
+        const int length = static_cast<int>(UnitsOfCharacterAt(all, unit));
+        const QRect rect = drawn.Rect(static_cast<int>(unit), length);
+        if (rect.left() <= point.x() && point.x() < rect.left() + rect.width() && rect.top() <= point.y() &&
+            point.y() < rect.top() + rect.height())
+            return offset;
+        unit += length;
+    }
+    return -1;
 }
 
 void BoxAccessible::scrollToSubstring(int startIndex, int endIndex) {
-    Box()->setCursorPosition(endIndex);
-    Box()->setCursorPosition(startIndex);
+    setCursorPosition(endIndex);
+    setCursorPosition(startIndex);
 }
 
+// Editing selects the range and then inserts or deletes through the box, as
+// typing over a selection does: the change lands in the box's undo history
+// (Ctrl+Z takes it back), passes its validator and length limit, and the box
+// tells of it with the signals that typing gives (textEdited, textChanged).
 void BoxAccessible::deleteText(int startOffset, int endOffset) {
-    Box()->setText(Box()->text().remove(startOffset, endOffset - startOffset));
+    if (Box()->isReadOnly()) return;
+    const QString all = Box()->text();
+    const int from = UnitsOf(all, startOffset);
+    const int to = EndUnitsOf(all, endOffset);
+    if (to <= from) return;
+    Box()->setSelection(from, to - from);
+    Box()->del();
 }
 
-void BoxAccessible::insertText(int offset, const QString& text) {
-    Box()->setText(Box()->text().insert(offset, text));
-}
+void BoxAccessible::insertText(int offset, const QString& text) { replaceText(offset, offset, text); }
 
 void BoxAccessible::replaceText(int startOffset, int endOffset, const QString& text) {
-    Box()->setText(Box()->text().replace(startOffset, endOffset - startOffset, text));
+    if (Box()->isReadOnly()) return;
+    const QString all = Box()->text();
+    const int from = UnitsOf(all, startOffset);
+    Box()->setSelection(from, std::max(EndUnitsOf(all, endOffset), from) - from);
+    Box()->insert(text);
 }
 
 }  // namespace window
