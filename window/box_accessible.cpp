@@ -269,16 +269,18 @@ void BoxAccessible::scrollToSubstring(int startIndex, int endIndex) {
     setCursorPosition(startIndex);
 }
 
-// Editing selects the range and then inserts or deletes through the box, as
-// typing over a selection does: the change lands in the box's undo history
-// (Ctrl+Z takes it back), passes its validator and length limit, and the box
-// tells of it with the signals that typing gives (textEdited, textChanged).
+// Editing moves the cursor to the range, as a click there would, and then
+// inserts or deletes through the box, as typing over a selection does: the
+// change lands in the box's undo history as a step of its own (Ctrl+Z takes
+// it back), passes the box's length limit, and the box tells of it with the
+// signals that typing gives (textEdited, textChanged).
 void BoxAccessible::deleteText(int startOffset, int endOffset) {
     if (Box()->isReadOnly()) return;
     const QString all = Box()->text();
     const int from = UnitsOf(all, startOffset);
     const int to = EndUnitsOf(all, endOffset);
     if (to <= from) return;
+    Box()->setCursorPosition(from);
     Box()->setSelection(from, to - from);
     Box()->del();
 }
@@ -289,7 +291,9 @@ void BoxAccessible::replaceText(int startOffset, int endOffset, const QString& t
     if (Box()->isReadOnly()) return;
     const QString all = Box()->text();
     const int from = UnitsOf(all, startOffset);
-    Box()->setSelection(from, std::max(EndUnitsOf(all, endOffset), from) - from);
+    const int to = std::max(EndUnitsOf(all, endOffset), from);
+    Box()->setCursorPosition(from);
+    if (to > from) Box()->setSelection(from, to - from);
     Box()->insert(text);
 }
 

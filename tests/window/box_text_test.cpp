@@ -235,6 +235,21 @@ private slots:
         QTest::keyClick(box(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(box()->text(), after);
     }
+
+    // An edit elsewhere than at the cursor is a step of its own, as typing
+    // after a click there is: Ctrl+Z takes back the edit, not what was typed
+    // before it.
+    void anEditIsAStepOfItsOwn() {
+        box()->clear();
+        box()->setFocus();
+        QTest::keyClicks(box(), QStringLiteral("12"));
+        editable()->insertText(1, QStringLiteral("5"));
+        QCOMPARE(box()->text(), QStringLiteral("152"));
+        QTest::keyClick(box(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(box()->text(), QStringLiteral("12"));
+        QTest::keyClick(box(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(box()->text(), QString());
+    }
 };
 
 QTEST_MAIN(BoxTextTest)
