@@ -91,6 +91,13 @@ public:
         return QRect(x, cursor_.y(), width, cursor_.height() - 1).translated(box_->mapToGlobal(QPoint(0, 0)));
     }
 
+    // The UTF-16 index of the character that the layout draws under a point
+    // on the screen, or of the nearest.
+    int UnitAt(QPoint onScreen) const {
+        const int x = onScreen.x() - box_->mapToGlobal(QPoint(0, 0)).x() - shift_;
+        return line_.xToCursor(x, QTextLine::CursorOnCharacter);
+    }
+
 private:
     const QLineEdit* box_;
     QTextLayout layout_;
@@ -247,18 +254,20 @@ QRect BoxAccessible::characterRect(int offset) const {
 }
 
 // The character drawn at a point, found by the same extents that
-// characterRect gives; -1 where none is drawn.
+// characterRect gives; -1 where none is drawn. The layout names the
+// character under the point; its extents, rounded to whole pixels, may
+// leave the point to a neighbour, which in a text of mixed directions may
+// be a few characters away in the text's order.
 int BoxAccessible::offsetAtPoint(const QPoint& point) const {
     if (Hidden()) return -1;
+    constexpr int kNeighbours = 8;
     const QString all = Box()->text();
     const DrawnText drawn(Box());
-    int offset = 0;
-    for (qsizetype unit = 0; unit < all.size(); ++offset) {
+    const int at = CharactersOf(all, drawn.UnitAt(point));
+    const int last = UnitsOf(all, at + kNeighbours);
+    for (int unit = UnitsOf(all, std::max(at - kNeighbours, 0)); unit <= last && unit < all.size();) {
         const int length = static_cast<int>(UnitsOfCharacterAt(all, unit));
-        const QRect rect = drawn.Rect(static_cast<int>(unit), length);
-        if (rect.left() <= point.x() && point.x() < rect.left() + rect.width() && rect.top() <= point.y() &&
-            point.y() < rect.top() + rect.height())
-            return offset;
+        if (drawn.Rect(unit, length).contains(point)) return CharactersOf(all, unit);
         unit += length;
     }
     return -1;
