@@ -142,7 +142,7 @@ QString BoxAccessible::text(QAccessible::Text which) const {
     if (which == QAccessible::Value) {
         if (Box()->echoMode() == QLineEdit::Normal) return Box()->text();
         if (Box()->echoMode() == QLineEdit::NoEcho) return QString();
-        return QString(Box()->text().size(), QLatin1Char('*'));
+        return QString(characterCount(), QLatin1Char('*'));  // a star a character, as AT-SPI counts
     }
     return QAccessibleWidget::text(which);
 }
