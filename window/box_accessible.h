@@ -6,7 +6,13 @@
 // at each offset ((0,0), (1,1) for "12"). Orca splits a text by those runs
 // and then reads only part of it: "12" is read "1", and a one-character value
 // not at all. A box has one font and one colour, so here the whole text is a
-// single run; everything else answers as Qt's own interface does.
+// single run.
+//
+// Offsets count characters (code points), as AT-SPI clients do, where Qt's
+// interfaces count UTF-16 units: a Chakma digit is one character, not two.
+// A character's extents are where the box's text layout draws it, also in a
+// right-to-left run. Editing through the interface goes through the box's
+// own editing, so that it can be undone as typing can.
 #pragma once
 
 #include <QAccessibleInterface>
@@ -57,8 +63,12 @@ public:
     void replaceText(int startOffset, int endOffset, const QString& text) override;
 
 private:
+    enum class Near { Before, At, After };
+
     QLineEdit* Box() const;
     bool Hidden() const;  // a password box gives no text away
+    QString TextNear(Near where, int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
+                     int* endOffset) const;
 };
 
 }  // namespace window

@@ -576,12 +576,76 @@ def where_the_pixels_are():
         shutil.rmtree(settings)
 
 
+# ---------------------------------------------------------------- text as assistive technology reads it
+
+def characters_read_back():
+    """What a screen reader or a magnifier reads of a box through AT-SPI.
+    In Chakma, digits outside the BMP: characters, not UTF-16 units. In
+    Arabic in Egypt at a scale of 2, the negative number drawn right to
+    left: each character's extents on its ink. An insertion through
+    EditableText is taken back by Ctrl+Z."""
+    s = Session(locale="ccp_BD.UTF-8")
+    try:
+        box = s.box["Bok b"]
+        set_text(box, "\U00011137\U00011138")
+        wait_for("two Chakma digits in Bok b", lambda: text_of(box) == "\U00011137\U00011138")
+        text = box.queryText()
+        check(text.characterCount == 2, f"in Chakma two digits are 2 characters ({text.characterCount})")
+        check(text.getText(0, 1) == "\U00011137", f"the first character reads \U00011137 ({text.getText(0, 1)!r})")
+        found = list(text.getTextAtOffset(1, pyatspi.TEXT_BOUNDARY_CHAR))
+        check(found == ["\U00011138", 1, 2], f"the character at offset 1 is \U00011138, from 1 to 2 ({found})")
+        s.quit_by_menu()
+    finally:
+        s.kill()
+
+    negative = "\u061c-\u0661\u0662\u066b\u0665"  # a direction mark, the minus, 12.5
+    s = Session(locale="ar_EG.UTF-8", scale=2)
+    try:
+        box = s.box["Bok b"]  # without the focus: no cursor drawn beside the text
+        set_text(box, negative)
+        wait_for("the negative number in Bok b", lambda: text_of(box) == negative)
+        time.sleep(0.3)  # drawn
+        text = box.queryText()
+        bx, by, bw, bh = s.extents(box)
+        places = [tuple(text.getCharacterExtents(k, pyatspi.DESKTOP_COORDS)) for k in range(len(negative))]
+        check(text.characterCount == 6 and places[0][2] == 0,
+              f"in Arabic 6 characters, the direction mark drawn as nothing ({text.characterCount}, {places[0]})")
+        for k in range(1, len(negative)):
+            x, y, w, h = places[k]
+            check(bx <= x and x + w <= bx + bw and by <= y and y + h <= by + bh and w > 0 and
+                  ink(x, y, w, h) is not None,
+                  f"character {k} ({negative[k]!r}) lies on ink in its box ({places[k]} in {(bx, by, bw, bh)})")
+            offset = text.getOffsetAtPoint(*centre(places[k]), pyatspi.DESKTOP_COORDS)
+            check(offset == k, f"the point {centre(places[k])} finds character {k} ({offset})")
+        digits, minus = places[2:], places[1]
+        check(all(a[0] < b[0] for a, b in zip(digits, digits[1:])) and digits[-1][0] < minus[0],
+              "drawn right to left: the digits in their order, then the minus at the right")
+        margin = 3 * s.scale  # inside the box's frame
+        drawn = ink(int(bx + margin), minus[1], int(bw - 2 * margin), minus[3])
+        check(drawn is not None and digits[0][0] - 1 <= drawn[0] < digits[0][0] + digits[0][2] and
+              minus[0] < drawn[0] + drawn[2] <= minus[0] + minus[2] + 1,
+              f"the ink runs from the first digit to the minus (ink {drawn}, from {digits[0]} to {minus})")
+        screenshot_with_places("characters-ar_EG-scale-2.png", places[1:])
+
+        side = s.box["Bok a"]
+        s.type_into(side, "12")
+        side.queryEditableText().insertText(1, "5", 1)
+        wait_for("5 inserted through EditableText", lambda: text_of(side) == "152")
+        run("xdotool", "key", "--clearmodifiers", "ctrl+z")
+        wait_for("Ctrl+Z to take the insertion back", lambda: text_of(side) == "12")
+        check(True, "Ctrl+Z takes back an insertion made through EditableText")
+        s.quit_by_menu()
+    finally:
+        s.kill()
+
+
 if __name__ == "__main__":
     os.makedirs(SHOTS, exist_ok=True)
     manager = start_window_manager(WINDOW_MANAGER) if WINDOW_MANAGER else None
     try:
         title_and_size()
         where_the_pixels_are()
+        characters_read_back()
         road_of_one_calculation()
         polish_locale()
         indian_locale()
