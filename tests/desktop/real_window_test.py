@@ -326,8 +326,10 @@ def both_shapes_typed(s, type_into, circle_area, rectangle_area, what):
             s.click_option(s.rectangle)
             wait_for("the rectangle layout", lambda: showing(s.box["Bok a"]) and text_of(s.box["POLE"]) == "")
         s.click(s.oblicz)
-        wait_for(f"the area {area}", lambda: text_of(s.box["POLE"]) == area)
-        check(True, f"{what}: Oblicz shows the area {area}")
+        shown = wait_for(f"the area {area}", lambda: "area" if text_of(s.box["POLE"]) == area else
+                         "message" if windows_named("Pole figury") else None)
+        check(shown == "area", f"{what}: Oblicz shows the area {area}" +
+              ("" if shown == "area" else " (it shows \u201ewpisz dane\u201d)"))
 
 
 # Keyboard layouts whose number row types the locale's own digits: the
