@@ -86,7 +86,8 @@ class InputMethod:
         if engine not in self.ibus("list-engine").stdout.split():
             print(f"SKIPPED: IBus has no engine {engine} (its package is not installed)")
             raise SystemExit(77)
-        self.ibus("engine", engine)  # exits 1 without a settings backend, the engine set all the same
+        # Its exit status is 1 here though the engine is set: the engine is read back instead.
+        self.ibus("engine", engine)
         wait_for(f"the IBus engine {engine}", lambda: self.ibus("engine").stdout.strip() == engine)
         check(True, f"IBus types with the engine {engine}")
 
