@@ -25,6 +25,7 @@ import pyatspi
 
 from atspi_check import (CONTROLS, Form1Controls, check, check_ended_by, drawn_centre, expected_place, find, geometry,
                          set_text, showing, text_of, text_width, wait_for, within)
+from keyboards import in_digits, press_number_row, set_layout
 
 PROGRAM = sys.argv[1]
 SHOTS = sys.argv[2]
@@ -146,10 +147,10 @@ class Session(Form1Controls):
         if text.isascii():
             run("xdotool", "type", "--delay", "20", text)
         else:
-            # No key of the test keyboard types an Arabic-Indic digit, and
-            # xdotool's borrowed keys are lost under openbox on Debian 13:
-            # the text comes in as an input method or an on-screen keyboard
-            # hands it over, through the box's editable text.
+            # As an on-screen keyboard or another assistive tool hands text
+            # over: through the box's editable text. People's own keyboards
+            # type in typed_by_layout, their input methods in
+            # input_method_test.py.
             set_text(box, text)
         wait_for(f"{text!r} typed", lambda: text_of(box) == text)
 
@@ -295,6 +296,64 @@ def arabic_locale():
                            "in Arabic the radius 2 in ASCII digits gives the same area")
         s.screenshot("arabic-ascii-radius.png", s.window)
         s.quit_by_menu()
+
+
+# ---------------------------------------------------------------- typed as people type
+
+def both_shapes_typed(s, type_into, circle_area, rectangle_area, what):
+    """Types the sides, chooses koło, types the radius and presses Oblicz;
+    then chooses prostokąt and presses Oblicz again. type_into(name) types
+    into the box of that name."""
+    type_into("Bok a")
+    type_into("Bok b")
+    s.click_option(s.circle)
+    wait_for("the circle layout", lambda: showing(s.box["Promien"]))
+    type_into("Promien")
+    for shape, area in ((s.circle, circle_area), (s.rectangle, rectangle_area)):
+        if shape is s.rectangle:
+            s.click_option(s.rectangle)
+            wait_for("the rectangle layout", lambda: showing(s.box["Bok a"]) and text_of(s.box["POLE"]) == "")
+        s.click(s.oblicz)
+        shown = wait_for(f"the area {area}", lambda: "area" if text_of(s.box["POLE"]) == area else
+                         "message" if windows_named("Pole figury") else None)
+        check(shown == "area", f"{what}: Oblicz shows the area {area}" +
+              ("" if shown == "area" else " (it shows \u201ewpisz dane\u201d)"))
+
+
+# Keyboard layouts whose number row types the locale's own digits: the
+# locale, the XKB layout and variant, and the locale's zero. Each row types
+# the sides by the keys 1234 and 567890 and the radius by 10, and reads the
+# areas 314 and 700776260 in the locale's digits.
+LAYOUTS = [
+    ("fa_IR.UTF-8", "ir", "", "\u06f0"),  # Persian: Extended Arabic-Indic digits
+    ("ar_EG.UTF-8", "ara", "digits", "\u0660"),  # Arabic-Indic digits
+    ("bn_BD.UTF-8", "bd", "", "\u09e6"),  # Bengali digits
+    ("ne_NP.UTF-8", "in", "deva", "\u0966"),  # Devanagari digits
+]
+KEYS = {"Bok a": "1234", "Bok b": "567890", "Promien": "10"}
+
+
+def typed_by_layout():
+    """The numbers typed on the number row of a keyboard whose layout writes
+    the locale's digits: each box holds what the layout typed, and the areas
+    come in the same digits."""
+    try:
+        for locale, layout, variant, zero in LAYOUTS:
+            set_layout(layout, variant)
+            s = Session(locale=locale)
+            try:
+                def type_into(name):
+                    s.click(s.box[name])
+                    press_number_row(KEYS[name])
+                    typed = in_digits(KEYS[name], zero)
+                    wait_for(f"{typed} in {name}", lambda: text_of(s.box[name]) == typed)
+                    check(True, f"in {locale}, the keys {KEYS[name]} of the layout {layout} type {typed} in {name}")
+
+                both_shapes_typed(s, type_into, in_digits("314", zero), in_digits("700776260", zero), f"in {locale}")
+            finally:
+                s.kill()
+    finally:
+        set_layout("us")
 
 
 def scale_two():
@@ -652,6 +711,9 @@ if __name__ == "__main__":
         arabic_locale()
         scale_two()
         large_text()
+        if WINDOW_MANAGER:
+            # Keys as a desktop's window manager routes them (see docs/desktops.md).
+            typed_by_layout()
     finally:
         if manager:
             manager.terminate()
