@@ -32,10 +32,10 @@ struct NumericConventions {
     // locale's own digits are others and they differ: "." and "," in Arabic,
     // "\u200E\u2212" in Pashto. A number in ASCII digits may use these too.
     // Empty where there are none.
-    std::string latinDecimalMark;
-    std::string latinGroupMark;
-    std::string latinMinusSign;
-    std::string latinPlusSign;
+    std::string latinDecimalMark{};
+    std::string latinGroupMark{};
+    std::string latinMinusSign{};
+    std::string latinPlusSign{};
 };
 
 // The number with which the UTF-8 text begins. Blanks, tabs and line feeds

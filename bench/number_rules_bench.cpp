@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <unistd.h>
@@ -98,8 +99,8 @@ BENCHMARK(ToChars_Typical)->Apply(Typical);
 
 // An entry in Arabic-Indic digits as Egypt writes it, against the same entry
 // in ASCII digits, in the same conventions.
-const area::NumericConventions kArabic{"\u066B", "\u066C",  U'\u0660', 3,
-                                       3,        "\u061C-", "\u061C+", "\u0627\u0633"};
+const area::NumericConventions kArabic{"\u066B",  "\u066C",  U'\u0660',      3,   3,
+                                       "\u061C-", "\u061C+", "\u0627\u0633", ".", ","};
 const std::array<std::string, 2> kArabicEntries{
     "\u0661\u0662\u0663\u0664\u0665\u066B\u0666\u0667",  // ١٢٣٤٥٫٦٧
     "12345\u066B67",
@@ -123,6 +124,29 @@ void NumberToText_Digits(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(area::NumberToText(12345.67, conventions));
     state.SetLabel(state.range(0) == 0 ? "Arabic-Indic" : "ASCII");
 }
+
+// What an East Asian input method types, against the same in ASCII; and an
+// entry in ASCII digits with Egypt's Latin-digit marks, against the same
+// with its own marks.
+const std::array<std::pair<std::string, const area::NumericConventions*>, 4> kTypedEntries{{
+    {"\uFF11\uFF12\uFF13\uFF14\uFF15\uFF0E\uFF16\uFF17", &kEnglish},  // １２３４５．６７
+    {"12345.67", &kEnglish},
+    {"12,345.67", &kArabic},
+    {"12\u066C345\u066B67", &kArabic},
+}};
+
+void LeadingNumberValue_Typed(benchmark::State& state) {
+    const auto& [text, conventions] = kTypedEntries[state.range(0)];
+    for (auto _ : state) benchmark::DoNotOptimize(area::LeadingNumberValue(text, *conventions));
+}
+
+void IsNumberText_Typed(benchmark::State& state) {
+    const auto& [text, conventions] = kTypedEntries[state.range(0)];
+    for (auto _ : state) benchmark::DoNotOptimize(area::IsNumberText(text, *conventions));
+}
+
+BENCHMARK(LeadingNumberValue_Typed)->Apply(Typical)->DenseRange(0, 3);
+BENCHMARK(IsNumberText_Typed)->Apply(Typical)->DenseRange(0, 3);
 
 BENCHMARK(LeadingNumberValue_Digits)->Apply(Typical)->Arg(0)->Arg(1);
 BENCHMARK(IsNumberText_Digits)->Apply(Typical)->Arg(0)->Arg(1);
@@ -237,6 +261,11 @@ public:
         for (const char* rule : {"LeadingNumberValue", "IsNumberText", "NumberToText"}) {
             const std::string name = std::string(rule) + "_Digits";
             PrintRatio((std::string(rule) + " Arabic-Indic digits").c_str(), name + "/0", name + "/1");
+        }
+        for (const char* rule : {"LeadingNumberValue", "IsNumberText"}) {
+            const std::string name = std::string(rule) + "_Typed";
+            PrintRatio((std::string(rule) + " full-width digits").c_str(), name + "/0", name + "/1");
+            PrintRatio((std::string(rule) + " Latin-digit marks").c_str(), name + "/2", name + "/3");
         }
     }
 

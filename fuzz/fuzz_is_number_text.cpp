@@ -28,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
 
     const bool accepted = area::IsNumberText(text, conventions);
-    const bool grammatical = std::regex_match(text, grammars[selector]);
+    const bool grammatical = std::regex_match(oracle::WithAsciiForms(text), grammars[selector]);
     const bool expected = grammatical && std::isfinite(oracle::AcceptedValue(text, conventions));
     if (accepted != expected) {
         std::fprintf(stderr, "IsNumberText %d, grammar %d, reference %d\n", accepted, grammatical, expected);

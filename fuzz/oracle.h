@@ -9,40 +9,25 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <initializer_list>
 #include <optional>
 #include <regex>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "area/number_rules.h"
+#include "tests/area/test_locales.h"
 
 namespace oracle {
 
 // The conventions a fuzzer runs in, picked by one byte of its input: the
-// first five as the seeds of the first corpus have them, then locales that
-// write numbers otherwise: their own digits (inside and outside the Basic
-// Multilingual Plane), a minus sign of several characters, Indian grouping,
-// direction marks, exponent symbols of their own.
-inline constexpr int kLocales = 11;
+// table that the unit tests read and write in (tests/area/test_locales.h).
+inline constexpr int kLocales = static_cast<int>(area::testing::kFuzzedLocales.size());
 
 inline area::NumericConventions PickConventions(std::uint8_t selector) {
-    // A table, one row a line: kept as written.
-    // clang-format off
-    switch (selector % kLocales) {
-    case 0: return {".", ","};               // C, English
-    case 1: return {",", "\u00A0"};          // Polish
-    case 2: return {",", "."};               // German
-    case 3: return {",", "\u202F"};          // French
-    case 4: return {".", "\u2019"};          // Swiss German
-    case 5: return {".", ",", U'0', 3, 2};   // Hindi
-    case 6: return {"\u066B", "\u066C", U'\u0660', 3, 3, "\u061C-", "\u061C+", "\u0627\u0633"};         // Arabic (Egypt)
-    case 7: return {".", ",", U'\U00011136', 3, 2};                                                   // Chakma
-    case 8: return {"\u066B", "\u066C", U'\u06F0', 3, 3, "\u200E\u2212", "\u200E+", "\u00D7\u06F1\u06F0^"}; // Persian
-    case 9: return {",", "\u00A0", U'0', 3, 3, "\u2212", "+", "\u00D710^"};                           // Swedish
-    default: return {".", ",", U'0', 3, 3, "\u200E-", "\u200E+", "E"};                              // Hebrew
-    }
-    // clang-format on
+    return area::testing::ConventionsOf(area::testing::kFuzzedLocales[selector % kLocales]);
 }
 
 // What people type for a group mark they cannot type.
@@ -116,6 +101,32 @@ inline std::string Utf8(char32_t code) {
     return text;
 }
 
+// The full-width forms that input methods type for ". , - + E e" and a
+// blank, replaced by those ASCII characters (their compatibility forms);
+// the full-width digits stay, a kind of digits of their own. On bytes, so
+// that malformed text stays as it is around them.
+inline std::string WithAsciiForms(std::string_view text) {
+    static const std::pair<std::string_view, char> forms[] = {
+        {"\uFF0E", '.'}, {"\uFF0C", ','}, {"\uFF0D", '-'}, {"\uFF0B", '+'},
+        {"\uFF25", 'E'}, {"\uFF45", 'e'}, {"\u3000", ' '}};
+    std::string plain;
+    for (std::size_t i = 0; i < text.size();) {
+        bool replaced = false;
+        for (const auto& [form, ascii] : forms) {
+            if (text.substr(i, form.size()) == form) {
+                plain += ascii;
+                i += form.size();
+                replaced = true;
+                break;
+            }
+        }
+        if (!replaced) plain += text[i++];
+    }
+    return plain;
+}
+
+inline constexpr char32_t kFullWidthZero = 0xFF10;
+
 inline bool DirectionMark(char32_t c) { return c == 0x200E || c == 0x200F || c == 0x061C; }
 
 // A sign without the direction marks around it.
@@ -129,7 +140,8 @@ inline std::u32string Core(const std::string& sign) {
 
 // Whether the locale writes direction marks around its signs.
 inline bool WritesMarks(const area::NumericConventions& conventions) {
-    for (const std::string& sign : {conventions.minusSign, conventions.plusSign}) {
+    for (const std::string& sign :
+         {conventions.minusSign, conventions.plusSign, conventions.latinMinusSign, conventions.latinPlusSign}) {
         for (char32_t c : U32(sign)) {
             if (DirectionMark(c)) return true;
         }
@@ -172,7 +184,9 @@ inline std::optional<bool> ReadSign(const std::u32string& text, std::size_t& i,
     const std::pair<std::u32string, bool> signs[] = {{U"-", true},
                                                      {U"+", false},
                                                      {Core(conventions.minusSign), true},
-                                                     {Core(conventions.plusSign), false}};
+                                                     {Core(conventions.plusSign), false},
+                                                     {Core(conventions.latinMinusSign), true},
+                                                     {Core(conventions.latinPlusSign), false}};
     for (const auto& [sign, minus] : signs) {
         if (!StartsWith(text, at, sign)) continue;
         at += sign.size();
@@ -189,12 +203,9 @@ inline std::optional<bool> ReadSign(const std::u32string& text, std::size_t& i,
 // decimal mark turned into a period. Well-formed UTF-8 only.
 inline double LeadingValue(std::string_view input, const area::NumericConventions& conventions) {
     std::u32string text;
-    for (char32_t c : U32(input)) {
+    for (char32_t c : U32(WithAsciiForms(input))) {
         if (c != ' ' && c != '\t' && c != '\n') text += c;
     }
-    const std::u32string decimal = U32(conventions.decimalMark);
-    const std::u32string group = U32(conventions.groupMark);
-    const std::u32string typed = U32(TypedStandIn(conventions.groupMark));
     const std::u32string exponentSymbol = U32(conventions.exponentSymbol);
 
     std::string plain;
@@ -204,25 +215,39 @@ inline double LeadingValue(std::string_view input, const area::NumericConvention
     char32_t zero = U'0';
     for (char32_t c : text) {
         if (DigitOf(c, U'0') >= 0) break;
-        if (DigitOf(c, conventions.zeroDigit) >= 0) {
-            zero = conventions.zeroDigit;
+        if (DigitOf(c, conventions.zeroDigit) >= 0 || DigitOf(c, kFullWidthZero) >= 0) {
+            zero = DigitOf(c, conventions.zeroDigit) >= 0 ? conventions.zeroDigit : kFullWidthZero;
             break;
         }
     }
+    // The marks of that kind: the locale's own, and for digits other than
+    // its own the Latin-digit ones.
+    std::u32string decimal = U32(conventions.decimalMark);
+    std::vector<std::u32string> groups = {U32(conventions.groupMark), U32(TypedStandIn(conventions.groupMark))};
+    std::u32string latinDecimal;
+    if (zero != conventions.zeroDigit) {
+        latinDecimal = U32(conventions.latinDecimalMark);
+        groups.push_back(U32(conventions.latinGroupMark));
+    }
     const auto digitAt = [&](std::size_t at) { return at < text.size() ? DigitOf(text[at], zero) : -1; };
+    const auto groupAt = [&](std::size_t at) -> std::size_t {
+        for (const std::u32string& group : groups) {
+            if (StartsWith(text, at, group)) return group.size();
+        }
+        return 0;
+    };
     int digits = 0;
     while (i < text.size()) {
         if (digitAt(i) >= 0) {
             plain += static_cast<char>('0' + digitAt(i++));
             ++digits;
-        } else if (digits > 0 && StartsWith(text, i, group) && digitAt(i + group.size()) >= 0) {
-            i += group.size();
-        } else if (digits > 0 && StartsWith(text, i, typed) && digitAt(i + typed.size()) >= 0) {
-            i += typed.size();
+        } else if (const std::size_t size = digits > 0 ? groupAt(i) : 0; size > 0 && digitAt(i + size) >= 0) {
+            i += size;
         } else {
             break;
         }
     }
+    if (StartsWith(text, i, latinDecimal)) decimal = latinDecimal;
     if (StartsWith(text, i, decimal)) {
         i += decimal.size();
         plain += '.';
@@ -266,15 +291,25 @@ inline std::string Utf8(const std::u32string& text) {
 }
 
 // The grammar of a whole number, as a regular expression over UTF-8 bytes.
+// The grammar of a whole number, as a regular expression over UTF-8 bytes,
+// to match against WithAsciiForms() of the text.
 inline std::regex NumberGrammar(const area::NumericConventions& conventions) {
-    std::string group = "(?:" + RegexEscape(conventions.groupMark);
-    const std::string typed = TypedStandIn(conventions.groupMark);
-    if (!typed.empty()) group += "|" + RegexEscape(typed);
-    group += ")";
-    const std::string decimal = RegexEscape(conventions.decimalMark);
+    const auto either = [](std::initializer_list<std::string> marks) {
+        std::string any;
+        for (const std::string& mark : marks) {
+            if (!mark.empty()) any += (any.empty() ? "" : "|") + RegexEscape(mark);
+        }
+        return "(?:" + any + ")";
+    };
+    const std::string ownGroup = either({conventions.groupMark, TypedStandIn(conventions.groupMark)});
+    const std::string ownDecimal = either({conventions.decimalMark});
+    const std::string latinGroup =
+        either({conventions.groupMark, TypedStandIn(conventions.groupMark), conventions.latinGroupMark});
+    const std::string latinDecimal = either({conventions.decimalMark, conventions.latinDecimalMark});
     const std::string marks = WritesMarks(conventions) ? "(?:\u200E|\u200F|\u061C)*" : "";
     std::string signs = "-|\\+";
-    for (const std::string& sign : {conventions.minusSign, conventions.plusSign}) {
+    for (const std::string& sign :
+         {conventions.minusSign, conventions.plusSign, conventions.latinMinusSign, conventions.latinPlusSign}) {
         const std::u32string core = Core(sign);
         if (!core.empty()) signs += "|" + RegexEscape(Utf8(core));
     }
@@ -285,17 +320,19 @@ inline std::regex NumberGrammar(const area::NumericConventions& conventions) {
     const std::string primary = std::to_string(conventions.primaryGroupSize);
     const std::string secondary = std::to_string(conventions.secondaryGroupSize);
 
-    const auto number = [&](const std::string& d) {
+    const auto number = [&](const std::string& d, const std::string& group, const std::string& decimal) {
         return sign + "(?:" + d + "+(?:(?:" + group + d + "{" + secondary + "})*" + group + d + "{" +
                primary + "})?(?:" + decimal + d + "*)?|" + decimal + d + "+)(?:" + exponent + sign + d +
                "+)?";
     };
-    std::string pattern = " *(?:" + number("[0-9]");
-    if (conventions.zeroDigit != U'0') {
-        std::string native = "(?:";
-        for (char32_t d = 0; d < 10; ++d) native += (d ? "|" : "") + Utf8(conventions.zeroDigit + d);
-        pattern += "|" + number(native + ")");
-    }
+    const auto digitsFrom = [](char32_t zero) {
+        std::string digits = "(?:";
+        for (char32_t d = 0; d < 10; ++d) digits += (d ? "|" : "") + Utf8(zero + d);
+        return digits + ")";
+    };
+    std::string pattern = " *(?:" + number("[0-9]", latinGroup, latinDecimal);
+    pattern += "|" + number(digitsFrom(kFullWidthZero), latinGroup, latinDecimal);
+    if (conventions.zeroDigit != U'0') pattern += "|" + number(digitsFrom(conventions.zeroDigit), ownGroup, ownDecimal);
     pattern += ") *";
     return std::regex(pattern, std::regex::ECMAScript | std::regex::optimize);
 }
@@ -303,7 +340,8 @@ inline std::regex NumberGrammar(const area::NumericConventions& conventions) {
 // The number an accepted text stands for, read as plainly as possible: the
 // blanks around it dropped, then each mark the locale writes replaced by what
 // std::from_chars reads or dropped, and its digits made ASCII.
-inline double AcceptedValue(const std::string& accepted, const area::NumericConventions& conventions) {
+inline double AcceptedValue(const std::string& typed, const area::NumericConventions& conventions) {
+    const std::string accepted = WithAsciiForms(typed);
     const std::size_t first = accepted.find_first_not_of(' ');
     const std::u32string text = U32(accepted.substr(first, accepted.find_last_not_of(' ') + 1 - first));
     const std::pair<std::u32string, std::string> replacements[] = {
@@ -311,9 +349,13 @@ inline double AcceptedValue(const std::string& accepted, const area::NumericConv
         {U"E", "e"},
         {Core(conventions.minusSign), "-"},
         {Core(conventions.plusSign), ""},
+        {Core(conventions.latinMinusSign), "-"},
+        {Core(conventions.latinPlusSign), ""},
         {U"+", ""},
         {U32(conventions.decimalMark), "."},
+        {U32(conventions.latinDecimalMark), "."},
         {U32(conventions.groupMark), ""},
+        {U32(conventions.latinGroupMark), ""},
         {U32(TypedStandIn(conventions.groupMark)), ""}};
     std::string plain;
     for (std::size_t i = 0; i < text.size();) {
@@ -331,6 +373,8 @@ inline double AcceptedValue(const std::string& accepted, const area::NumericConv
         if (DirectionMark(c)) continue;
         if (DigitOf(c, conventions.zeroDigit) >= 0)
             plain += static_cast<char>('0' + DigitOf(c, conventions.zeroDigit));
+        else if (DigitOf(c, kFullWidthZero) >= 0)
+            plain += static_cast<char>('0' + DigitOf(c, kFullWidthZero));
         else
             plain += Utf8(c);
     }

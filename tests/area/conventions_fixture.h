@@ -1,68 +1,16 @@
 // SPDX-FileCopyrightText: 2026 The pole-figury developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The numeric conventions of the locales that the tests read and write in.
+// What the number rules' tests share: the locales they read and write in,
+// and test names from the rows.
 #pragma once
 
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <string>
 
-#include "area/number_rules.h"
+#include "tests/area/test_locales.h"
 
 namespace area::testing {
-
-enum class Locale {
-    English,
-    Polish,
-    German,
-    French,
-    SwissGerman,
-    Hindi,
-    Swedish,
-    Hebrew,
-    Arabic,
-    Persian,
-    Pashto,
-    Bengali,
-    Chakma,
-    Clash,  // made up: own marks that are the other's Latin-digit marks
-};
-
-inline NumericConventions ConventionsOf(Locale locale) {
-    // A table, one row a line: kept as written.
-    // clang-format off
-    switch (locale) {
-    case Locale::English: return {".", ","};
-    case Locale::Polish: return {",", "\u00A0"};         // no-break space
-    case Locale::German: return {",", "."};
-    case Locale::French: return {",", "\u202F"};         // narrow no-break space
-    case Locale::SwissGerman: return {".", "\u2019"};    // right single quotation mark
-    // Groups of 3, then 2.
-    case Locale::Hindi: return {".", ",", U'0', 3, 2};
-    case Locale::Swedish: return {",", "\u00A0", U'0', 3, 3, "\u2212", "+", "\u00D710^"};
-    // A left-to-right mark before the sign.
-    case Locale::Hebrew: return {".", ",", U'0', 3, 3, "\u200E-", "\u200E+", "E"};
-    // Arabic-Indic digits; an Arabic letter mark before the sign.
-    case Locale::Arabic: return {"\u066B", "\u066C", U'\u0660', 3, 3, "\u061C-", "\u061C+", "\u0627\u0633", ".", ","};
-    // Extended Arabic-Indic digits, in the exponent symbol too.
-    case Locale::Persian: return {"\u066B", "\u066C", U'\u06F0', 3, 3, "\u200E\u2212", "\u200E+", "\u00D7\u06F1\u06F0^", ".", ","};
-    // Left-to-right marks on both sides of the sign.
-    case Locale::Pashto: return {"\u066B", "\u066C", U'\u06F0', 3, 3, "\u200E-\u200E", "\u200E+\u200E", "\u00D7\u06F1\u06F0^"};
-    case Locale::Bengali: return {".", ",", U'\u09E6', 3, 2};
-    // Digits outside the Basic Multilingual Plane: four bytes each.
-    case Locale::Chakma: return {".", ",", U'\U00011136', 3, 2};
-    case Locale::Clash: return {",", ".", U'\u0660', 3, 3, "-", "+", "E", ".", ","};
-    }
-    // clang-format on
-    return {};
-}
-
-inline std::ostream& operator<<(std::ostream& out, Locale locale) {
-    constexpr const char* names[] = {"en",    "pl",    "de",    "fr",    "de_CH", "hi_IN", "sv_SE",
-                                     "he_IL", "ar_EG", "fa_IR", "ps_AF", "bn_BD", "ccp_BD", "clash"};
-    return out << names[static_cast<int>(locale)];
-}
 
 // A test name from the row's "why": letters and digits, the rest as '_'.
 struct NameFromWhy {
