@@ -136,7 +136,7 @@ std::string_view FullWidthFormOf(std::string_view mark) {
 std::size_t BlankAt(const char* at, const char* end, bool tabsAndLineFeeds) {
     if (at == end) return 0;
     if (*at == ' ' || (tabsAndLineFeeds && (*at == '\t' || *at == '\n'))) return 1;
-    return StartsWith(at, end, kIdeographicSpace) ? kIdeographicSpace.size() : 0;
+    return *at == '\xE3' && StartsWith(at, end, kIdeographicSpace) ? kIdeographicSpace.size() : 0;
 }
 
 // What people type for a group mark that no key of theirs types: a blank
@@ -198,26 +198,34 @@ DigitKind KindOfDigits(std::string_view text, char32_t zero) {
 class MarkForms {
 public:
     void Add(std::string_view mark) {
-        if (mark.empty()) return;
-        forms_[count_++] = mark;
-        const std::string_view fullWidth = FullWidthFormOf(mark);
-        if (!fullWidth.empty()) forms_[count_++] = fullWidth;
+        if (!mark.empty()) forms_[count_++] = mark;
     }
 
     bool Has(std::string_view mark) const {
         return std::find(forms_.begin(), forms_.begin() + count_, mark) != forms_.begin() + count_;
     }
 
-    // The length of the form at `at`, or 0.
+    // The length of a form at `at`, or 0.
     std::size_t At(const char* at, const char* end) const {
         for (std::size_t i = 0; i < count_; ++i) {
             if (StartsWith(at, end, forms_[i])) return forms_[i].size();
         }
+        // The full-width forms all begin with 0xEF, the ideographic space
+        // with 0xE3: only those bytes are looked at again.
+        if (at != end && (*at == '\xEF' || *at == '\xE3')) return FullWidthAt(at, end);
         return 0;
     }
 
 private:
-    std::array<std::string_view, 6> forms_;  // only the first count_ are ever read
+    std::size_t FullWidthAt(const char* at, const char* end) const {
+        for (std::size_t i = 0; i < count_; ++i) {
+            const std::string_view fullWidth = FullWidthFormOf(forms_[i]);
+            if (StartsWith(at, end, fullWidth)) return fullWidth.size();
+        }
+        return 0;
+    }
+
+    std::array<std::string_view, 3> forms_;  // only the first count_ are ever read
     std::size_t count_ = 0;
 };
 
