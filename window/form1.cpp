@@ -9,6 +9,7 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -16,8 +17,10 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShowEvent>
 #include <QSpacerItem>
 #include <QStatusBar>
+#include <QWindow>
 
 #include <limits>
 #include <string_view>
@@ -78,6 +81,30 @@ void FitTitleBar(QMessageBox* box) {
         grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(),
                       0, 1, grid->columnCount());
 }
+
+// Qt centres a dialog on its window with frame sizes it guesses, 10 and 40
+// pixels when the window manager's frame has no left border (KWin's and
+// mutter's on X11): there the box came up 10 pixels left of and 40 above the
+// window's middle. On X11 the box puts its frame, as wide as its window's,
+// on the middle of the window's frame; Wayland compositors place it
+// themselves.
+class CentredMessageBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        QMessageBox::showEvent(event);  // takes the size of its text first
+        const QWidget* parent = parentWidget() ? parentWidget()->window() : nullptr;
+        if (event->spontaneous() || !parent || !parent->windowHandle() ||
+            QGuiApplication::platformName() != QLatin1String("xcb"))
+            return;
+        const QRect parentFrame = parent->frameGeometry();
+        const QSize frame = size().grownBy(parent->windowHandle()->frameMargins());
+        move(parentFrame.x() + (parentFrame.width() - frame.width()) / 2,
+             parentFrame.y() + (parentFrame.height() - frame.height()) / 2);
+    }
+};
 
 }  // namespace
 
@@ -327,8 +354,8 @@ void Form1::ShowArea(const QString& area) {
 // keeps every copy: a refused entry would then leave memory behind.
 void Form1::ShowMessage(const QString& text) {
     if (!messageBox) {
-        messageBox = new QMessageBox(QMessageBox::NoIcon, ToQString(kApplicationTitle), QString(),
-                                     QMessageBox::Ok, this);
+        messageBox = new CentredMessageBox(QMessageBox::NoIcon, ToQString(kApplicationTitle), QString(),
+                                           QMessageBox::Ok, this);
         messageBox->setObjectName(QStringLiteral("MessageBox"));
         messageBox->setTextFormat(Qt::PlainText);
         FitTitleBar(messageBox);
