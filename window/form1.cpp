@@ -84,9 +84,11 @@ void FitTitleBar(QMessageBox* box) {
 
 // Qt centres a dialog on its window with frame sizes it guesses, 10 and 40
 // pixels when the window manager's frame has no left border (KWin's and
-// mutter's on X11): there the box came up 10 pixels left of and 40 above the
-// window's middle. On X11 the box puts its frame, as wide as its window's,
-// on the middle of the window's frame; Wayland compositors place it
+// mutter's on X11), and the first time the dialog shows it hands that frame
+// position to the window manager as the place of the dialog itself: under
+// KWin the box came up a title bar's height above the window's middle. On
+// X11 the box takes the place of its own inside a frame as large as its
+// window's, centred on the window's frame; Wayland compositors place it
 // themselves.
 class CentredMessageBox : public QMessageBox {
 public:
@@ -100,9 +102,12 @@ protected:
             QGuiApplication::platformName() != QLatin1String("xcb"))
             return;
         const QRect parentFrame = parent->frameGeometry();
-        const QSize frame = size().grownBy(parent->windowHandle()->frameMargins());
-        move(parentFrame.x() + (parentFrame.width() - frame.width()) / 2,
-             parentFrame.y() + (parentFrame.height() - frame.height()) / 2);
+        const QMargins margins = parent->windowHandle()->frameMargins();
+        const QSize frame = size().grownBy(margins);
+        setGeometry(
+            QRect(QPoint(parentFrame.x() + (parentFrame.width() - frame.width()) / 2 + margins.left(),
+                         parentFrame.y() + (parentFrame.height() - frame.height()) / 2 + margins.top()),
+                  size()));
     }
 };
 
