@@ -15,7 +15,10 @@ its desktop file; the "wpisz dane" box a modal child of Form1 titled "Pole
 figury", attached to or centred on Form1 within 2 pixels, offering no
 maximising; the area; nothing on standard error.
 
-Usage: native_desktop_test.py PROGRAM SCREENSHOT_FOLDER gnome|kwin wayland|x11
+Under openbox (x11 only), a window manager with no compositor, the same
+checks read the X server alone.
+
+Usage: native_desktop_test.py PROGRAM SCREENSHOT_FOLDER gnome|kwin|openbox wayland|x11
 Run inside a desktop session (see desktop_session.sh). Exits 77 (skipped)
 when the compositor is not installed or cannot start here.
 """
@@ -31,7 +34,8 @@ import time
 import pyatspi
 from gi.repository import Gio, GLib
 
-from atspi_check import Form1Controls, check, check_ended_by, fail, find, press, set_text, showing, wait_for
+from atspi_check import (Form1Controls, check, check_ended_by, fail, find, geometry, press, set_text, showing,
+                         wait_for)
 
 APP_ID = "org.polefigury.PoleFigury"
 SOURCE = os.path.dirname(os.path.abspath(__file__))
@@ -258,6 +262,50 @@ class Kwin:
         self.process.wait(timeout=20)
 
 
+class Openbox:
+    """openbox, a window manager without a compositor: what it did, as the
+    X server tells it."""
+
+    def __init__(self, session, work):
+        if shutil.which("openbox") is None or session != "x11":
+            skip("openbox is not installed, or asked for outside X11")
+        self.process = subprocess.Popen(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL,
+                                        stderr=subprocess.DEVNULL)
+        wait_for("openbox to manage the screen", lambda: "window id #" in subprocess.run(
+            ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], capture_output=True, text=True).stdout)
+        self.program_env = {"XDG_SESSION_TYPE": "x11"}
+
+    def windows(self):
+        found = []
+        for title in ("Form1", "Pole figury"):
+            window_id = x_window_of(title, os.environ)
+            if window_id is None:
+                continue
+            properties = subprocess.run(["xprop", "-id", window_id, "_NET_FRAME_EXTENTS", "_NET_WM_STATE",
+                                         "WM_TRANSIENT_FOR", "_NET_WM_ALLOWED_ACTIONS", "WM_CLASS"],
+                                        capture_output=True, text=True).stdout
+            extents = re.search(r"_NET_FRAME_EXTENTS\(CARDINAL\) = (\d+), (\d+), (\d+), (\d+)", properties)
+            if not extents:
+                continue
+            left, right, top, bottom = (int(n) for n in extents.groups())
+            x, y, width, height = geometry(window_id)
+            parent = re.search(r"WM_TRANSIENT_FOR\(WINDOW\): window id # (0x[0-9a-f]+)", properties)
+            found.append({"title": title, "x": x - left, "y": y - top, "width": width + left + right,
+                          "height": height + top + bottom, "modal": "_NET_WM_STATE_MODAL" in properties,
+                          "attached": False, "maximizable": "_NET_WM_ACTION_MAXIMIZE" in properties,
+                          "wmClass": re.search(r'WM_CLASS\(STRING\) = "[^"]*", "([^"]*)"', properties).group(1),
+                          "app": None, "parent": "Form1" if parent and int(parent.group(1), 16) == int(
+                              x_window_of("Form1", os.environ) or "0") else None})
+        return found
+
+    def screenshot(self, path):
+        subprocess.run(["import", "-window", "root", path], check=True)
+
+    def end(self):
+        self.process.terminate()
+        self.process.wait(timeout=20)
+
+
 def window(compositor, title):
     """The one window of that title that the compositor has."""
     def probe():
@@ -289,10 +337,10 @@ def check_box(compositor, what, x11, env):
     # xdg_dialog_v1, which Qt 6.8 speaks and Qt 6.4 does not; Qt blocks the
     # window behind the box either way.
     if x11 or box["modal"] or QT_SPEAKS_XDG_DIALOG:
-        check(box["modal"], f"{what}: the compositor has the box modal")
+        check(box["modal"], f"{what}: the desktop has the box modal")
     else:
         print(f"note: {what}: Qt {QT_VERSION} cannot tell the compositor that the box is modal")
-    check(not box["maximizable"], f"{what}: the compositor offers no maximising of the box")
+    check(not box["maximizable"], f"{what}: the desktop offers no maximising of the box")
     form_middle = form["x"] + form["width"] / 2, form["y"] + form["height"] / 2
     box_middle = box["x"] + box["width"] / 2, box["y"] + box["height"] / 2
     dx, dy = box_middle[0] - form_middle[0], box_middle[1] - form_middle[1]
@@ -318,7 +366,7 @@ def main():
     prefix = f"{desktop}-{session}"
     work = tempfile.mkdtemp()
     os.environ.pop("WAYLAND_DISPLAY", None)
-    compositor = (Gnome if desktop == "gnome" else Kwin)(session, work)
+    compositor = {"gnome": Gnome, "kwin": Kwin, "openbox": Openbox}[desktop](session, work)
     started = time.monotonic()
     try:
         env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", LC_ALL="C.UTF-8", **compositor.program_env)
