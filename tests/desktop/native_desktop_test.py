@@ -376,7 +376,7 @@ def main():
         try:
             form = Form1Controls(process)
             main_window = window(compositor, "Form1")
-            check(True, f"{what}: the compositor has the window titled Form1 ({main_window})")
+            check(True, f"{what}: the desktop has the window titled Form1 ({main_window})")
             # GNOME Shell's window tracker matches the app id or WM_CLASS
             # itself; Plasma's task manager matches WM_CLASS with the desktop
             # file's StartupWMClass.
