@@ -115,14 +115,21 @@ class Gnome:
             command += ["--nested", "--wayland", "--wayland-display", SOCKET]
         else:
             command += ["--x11", "--replace"]
-        # A system of its own, as a GNOME session has: its own /run (with no
-        # seats of a logind that is not there) holding a system bus, and a
-        # /sys, read-only, where there is none (a chroot).
+        # A system bus of its own, as a GNOME session has one.
         if os.geteuid() != 0:
-            skip("GNOME Shell needs a /run and a system bus of its own, which take root to mount and start")
-        command = ["unshare", "--mount", "--propagation", "private", "sh", "-c",
-                   "mount -t tmpfs tmpfs /run && mkdir /run/dbus && dbus-daemon --system --fork && "
-                   "{ mountpoint -q /sys || mount -t sysfs -o ro sysfs /sys; } && exec \"$@\"", "sh"] + command
+            skip("GNOME Shell needs a system bus, which takes root to start")
+        self.system_bus = subprocess.Popen(
+            ["dbus-daemon", "--system", "--nofork", "--nopidfile", "--address",
+             f"unix:path={work}/system_bus_socket"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.env["DBUS_SYSTEM_BUS_ADDRESS"] = f"unix:path={work}/system_bus_socket"
+        wait_for("the system bus", lambda: os.path.exists(f"{work}/system_bus_socket"))
+        if os.path.ismount("/"):
+            # and a /run of its own, without the seats of the logind of the
+            # system it runs in. (In a chroot, "/" is no mount point and no
+            # mount namespace can be made private; there /run is the
+            # chroot's own.)
+            command = ["unshare", "--mount", "--propagation", "private", "sh", "-c",
+                       'mount -t tmpfs tmpfs /run && exec "$@"', "sh"] + command
         x_sockets = set(os.listdir(X_SOCKETS))
         self.log = open(os.path.join(work, "gnome-shell.log"), "w")
         self.process = subprocess.Popen(command, env=self.env, stdout=self.log, stderr=subprocess.STDOUT)
@@ -171,6 +178,7 @@ class Gnome:
     def end(self):
         self.process.terminate()
         self.process.wait(timeout=20)
+        self.system_bus.terminate()
 
 
 class Kwin:
