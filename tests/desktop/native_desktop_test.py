@@ -115,21 +115,19 @@ class Gnome:
             command += ["--nested", "--wayland", "--wayland-display", SOCKET]
         else:
             command += ["--x11", "--replace"]
-        # A system bus of its own, as a GNOME session has one.
+        # A system of its own, as a GNOME session has: its own /run (without
+        # the seats of a logind that is not there) holding a system bus, and
+        # a /sys, read-only, where there is none (a chroot), in a mount
+        # namespace of its own. A chroot's "/" is no mount point, whose
+        # propagation could be made private: there the mounts stay the
+        # namespace's as long as the system's root is private, as in a
+        # container.
         if os.geteuid() != 0:
-            skip("GNOME Shell needs a system bus, which takes root to start")
-        self.system_bus = subprocess.Popen(
-            ["dbus-daemon", "--system", "--nofork", "--nopidfile", "--address",
-             f"unix:path={work}/system_bus_socket"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        self.env["DBUS_SYSTEM_BUS_ADDRESS"] = f"unix:path={work}/system_bus_socket"
-        wait_for("the system bus", lambda: os.path.exists(f"{work}/system_bus_socket"))
-        if os.path.ismount("/"):
-            # and a /run of its own, without the seats of the logind of the
-            # system it runs in. (In a chroot, "/" is no mount point and no
-            # mount namespace can be made private; there /run is the
-            # chroot's own.)
-            command = ["unshare", "--mount", "--propagation", "private", "sh", "-c",
-                       'mount -t tmpfs tmpfs /run && exec "$@"', "sh"] + command
+            skip("GNOME Shell needs a /run and a system bus of its own, which take root to mount and start")
+        propagation = "private" if os.path.ismount("/") else "unchanged"
+        command = ["unshare", "--mount", "--propagation", propagation, "sh", "-c",
+                   "mount -t tmpfs tmpfs /run && mkdir /run/dbus && dbus-daemon --system --fork && "
+                   "{ mountpoint -q /sys || mount -t sysfs -o ro sysfs /sys; } && exec \"$@\"", "sh"] + command
         x_sockets = set(os.listdir(X_SOCKETS))
         self.log = open(os.path.join(work, "gnome-shell.log"), "w")
         self.process = subprocess.Popen(command, env=self.env, stdout=self.log, stderr=subprocess.STDOUT)
@@ -178,7 +176,6 @@ class Gnome:
     def end(self):
         self.process.terminate()
         self.process.wait(timeout=20)
-        self.system_bus.terminate()
 
 
 class Kwin:
