@@ -124,7 +124,9 @@ class Gnome:
         # container.
         if os.geteuid() != 0:
             skip("GNOME Shell needs a /run and a system bus of its own, which take root to mount and start")
-        propagation = "private" if os.path.ismount("/") else "unchanged"
+        with open("/proc/self/mountinfo") as mounts:
+            root_mounted = any(line.split()[4] == "/" for line in mounts)
+        propagation = "private" if root_mounted else "unchanged"
         command = ["unshare", "--mount", "--propagation", propagation, "sh", "-c",
                    "mount -t tmpfs tmpfs /run && mkdir /run/dbus && dbus-daemon --system --fork && "
                    "{ mountpoint -q /sys || mount -t sysfs -o ro sysfs /sys; } && exec \"$@\"", "sh"] + command
