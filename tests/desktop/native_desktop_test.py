@@ -407,7 +407,10 @@ def main():
 
             set_text(form.box["Bok a"], "3")
             set_text(form.box["Bok b"], "4")
+            wait_for("the box gone from the desktop",
+                     lambda: not [w for w in compositor.windows() if w["title"] == "Pole figury"])
             if session == "x11":  # real clicks and keys, through the X server, at the places AT-SPI tells
+                time.sleep(0.5)  # the desktop's own animations after the box closed
                 click(form.circle, 5)
                 wait_for("the radius box", lambda: showing(form.box["Promien"]))
                 click(form.box["Promien"])
