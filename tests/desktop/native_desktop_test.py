@@ -44,7 +44,6 @@ WIDTH, HEIGHT = 1024, 768
 SOCKET = "wayland-desktop-test"
 TOLERANCE = 2
 PROGRAM = None
-X_SOCKETS = "/tmp/.X11-unix"
 QT_VERSION = subprocess.run(["qtpaths6", "--qt-version"], capture_output=True, text=True).stdout.strip()
 QT_SPEAKS_XDG_DIALOG = tuple(int(n) for n in QT_VERSION.split(".")[:2]) >= (6, 8)
 with open(os.path.join(DATA, f"{APP_ID}.desktop")) as desktop_file:
@@ -130,7 +129,6 @@ class Gnome:
         command = ["unshare", "--mount", "--propagation", propagation, "sh", "-c",
                    "mount -t tmpfs tmpfs /run && mkdir /run/dbus && dbus-daemon --system --fork && "
                    "{ mountpoint -q /sys || mount -t sysfs -o ro sysfs /sys; } && exec \"$@\"", "sh"] + command
-        x_sockets = set(os.listdir(X_SOCKETS))
         self.log = open(os.path.join(work, "gnome-shell.log"), "w")
         self.process = subprocess.Popen(command, env=self.env, stdout=self.log, stderr=subprocess.STDOUT)
         deadline = time.monotonic() + 60
@@ -143,14 +141,18 @@ class Gnome:
         self.program_env = {"XDG_CURRENT_DESKTOP": "GNOME", "XDG_SESSION_TYPE": session,
                             "XDG_DATA_DIRS": self.env["XDG_DATA_DIRS"]}
         if session == "wayland":
-            # Xwayland, which the shell starts for X11 programs: its socket is the new one.
-            xwayland = wait_for("Xwayland's display", lambda: sorted(set(os.listdir(X_SOCKETS)) - x_sockets))
-            self.program_env.update(WAYLAND_DISPLAY=SOCKET, DISPLAY=":" + xwayland[0].lstrip("X"))
-            # and the key to it, which a GNOME session hands to the programs it starts
+            # Xwayland, which the shell starts for X11 programs, and the key to
+            # it: the shell hands both to the programs it starts.
+            def xwayland():
+                display = self.eval("GLib.getenv('DISPLAY')")
+                return display if display and display != os.environ["DISPLAY"] else None
+            self.program_env.update(WAYLAND_DISPLAY=SOCKET, DISPLAY=wait_for("Xwayland's display", xwayland))
             runtime = os.environ["XDG_RUNTIME_DIR"]
-            keys = [name for name in os.listdir(runtime) if name.startswith(".mutter-Xwaylandauth.")]
-            if keys:
-                self.program_env["XAUTHORITY"] = os.path.join(runtime, keys[0])
+            keys = [os.path.join(runtime, name) for name in os.listdir(runtime)
+                    if name.startswith(".mutter-Xwaylandauth.")]  # GNOME 43 writes it there, and says not
+            key = self.eval("GLib.getenv('XAUTHORITY')") or (keys[0] if keys else None)
+            if key:
+                self.program_env["XAUTHORITY"] = key
 
     def ready(self):
         try:
