@@ -138,6 +138,9 @@ class Gnome:
                 with open(self.log.name) as log:
                     skip(f"gnome-shell did not start here:\n{log.read()[-3000:]}")
             time.sleep(0.2)
+        # The shell starts in its overview: back to the windows.
+        wait_for("the overview to close", lambda: self.eval(
+            "Main.overview.hide(); !Main.overview.visible && !Main.overview.animationInProgress") is True)
         self.program_env = {"XDG_CURRENT_DESKTOP": "GNOME", "XDG_SESSION_TYPE": session,
                             "XDG_DATA_DIRS": self.env["XDG_DATA_DIRS"]}
         if session == "wayland":
@@ -156,8 +159,7 @@ class Gnome:
 
     def ready(self):
         try:
-            # The shell starts in its overview: back to the windows.
-            return name_on_bus("org.gnome.Shell") and self.eval("Main.overview.hide(); !Main.layoutManager._startingUp") is True
+            return name_on_bus("org.gnome.Shell") and self.eval("!Main.layoutManager._startingUp") is True
         except GLib.Error:
             return False
 
