@@ -90,7 +90,8 @@ void FitTitleBar(QMessageBox* box) {
 // X11 the box takes the place of its own inside a frame as large as its
 // window's, centred on the window's frame; Wayland compositors place it
 // themselves.
-class CentredMessageBox : public QMessageBox {
+// Only an event handler is overridden: no signals, slots or properties.
+class CentredMessageBox : public QMessageBox {  // clazy:exclude=missing-qobject-macro
 public:
     using QMessageBox::QMessageBox;
 
