@@ -4,12 +4,16 @@
 # Installs what is missing, then builds and runs the whole test suite twice,
 # a plain build and one under AddressSanitizer, UndefinedBehaviorSanitizer
 # and LeakSanitizer, and runs each fuzzer for a bounded number of inputs.
+# POLE_FIGURY_PRESETS, when set, names the presets to run instead (CI's
+# fresh Debian 13 runs only "default": the sanitizer and fuzz runs do not
+# depend on the release, and Debian 12 runs them).
 # Exits non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/setup.sh
 jobs=$(nproc)
-for preset in fuzz default asan; do
+read -ra presets <<<"${POLE_FIGURY_PRESETS:-fuzz default asan}"
+for preset in "${presets[@]}"; do
     echo "== ${preset} build"
     cmake --preset "${preset}" >/dev/null
     cmake --build --preset "${preset}"

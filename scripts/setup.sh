@@ -6,7 +6,7 @@
 # of them: dpkg-checkbuilddeps tells what is missing, apt-get build-dep
 # installs it. With --run, only what building and running the program need:
 # the list without the packages marked <!nocheck>, which only the tests,
-# benchmarks and fuzzers use.
+# benchmarks and fuzzers use, and with what the package recommends.
 # Usage: setup.sh [--run]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -30,7 +30,16 @@ if ! unmet=$(dpkg-checkbuilddeps "${profile[@]}" 2>&1); then
     echo "Installing: $(sed -n 's/.*[Uu]nmet build dependencies: //p' <<<"$unmet")"
     apt_get build-dep "${profile[@]}" ./
 fi
-[[ ${#profile[@]} -eq 0 ]] || exit 0
+if [[ ${#profile[@]} -ne 0 ]]; then
+    # Running also takes what the package recommends: qt6-wayland, without
+    # which the program runs through Xwayland in a Wayland session.
+    missing=()
+    for package in $(sed -n 's/^Recommends://p' debian/control | tr ',' ' '); do
+        dpkg-query -W -f '${Status}' "$package" 2>/dev/null | grep -q ' installed$' || missing+=("$package")
+    done
+    [[ ${#missing[@]} -eq 0 ]] || { echo "Installing: ${missing[*]}"; apt_get install "${missing[@]}"; }
+    exit 0
+fi
 
 # The screen-reader test walks the window in Polish too; without the locale
 # Orca would speak its role words in English.

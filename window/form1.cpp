@@ -9,6 +9,7 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -16,8 +17,10 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShowEvent>
 #include <QSpacerItem>
 #include <QStatusBar>
+#include <QWindow>
 
 #include <limits>
 #include <string_view>
@@ -78,6 +81,36 @@ void FitTitleBar(QMessageBox* box) {
         grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(),
                       0, 1, grid->columnCount());
 }
+
+// Qt centres a dialog on its window with frame sizes it guesses, 10 and 40
+// pixels when the window manager's frame has no left border (KWin's and
+// mutter's on X11), and the first time the dialog shows it hands that frame
+// position to the window manager as the place of the dialog itself: under
+// KWin the box came up a title bar's height above the window's middle. On
+// X11 the box takes the place of its own inside a frame as large as its
+// window's, centred on the window's frame; Wayland compositors place it
+// themselves.
+// Only an event handler is overridden: no signals, slots or properties.
+class CentredMessageBox : public QMessageBox {  // clazy:exclude=missing-qobject-macro
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        QMessageBox::showEvent(event);  // takes the size of its text first
+        const QWidget* parent = parentWidget() ? parentWidget()->window() : nullptr;
+        if (event->spontaneous() || !parent || !parent->windowHandle() ||
+            QGuiApplication::platformName() != QLatin1String("xcb"))
+            return;
+        const QRect parentFrame = parent->frameGeometry();
+        const QMargins margins = parent->windowHandle()->frameMargins();
+        const QSize frame = size().grownBy(margins);
+        setGeometry(
+            QRect(QPoint(parentFrame.x() + (parentFrame.width() - frame.width()) / 2 + margins.left(),
+                         parentFrame.y() + (parentFrame.height() - frame.height()) / 2 + margins.top()),
+                  size()));
+    }
+};
 
 }  // namespace
 
@@ -327,8 +360,8 @@ void Form1::ShowArea(const QString& area) {
 // keeps every copy: a refused entry would then leave memory behind.
 void Form1::ShowMessage(const QString& text) {
     if (!messageBox) {
-        messageBox = new QMessageBox(QMessageBox::NoIcon, ToQString(kApplicationTitle), QString(),
-                                     QMessageBox::Ok, this);
+        messageBox = new CentredMessageBox(QMessageBox::NoIcon, ToQString(kApplicationTitle), QString(),
+                                           QMessageBox::Ok, this);
         messageBox->setObjectName(QStringLiteral("MessageBox"));
         messageBox->setTextFormat(Qt::PlainText);
         FitTitleBar(messageBox);

@@ -1,0 +1,457 @@
+#!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The pole-figury developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""pole-figury on the desktops most people use, under their own compositors:
+GNOME Shell and KWin, each in a Wayland and in an X11 session, drawn inside
+the test's Xvfb so that each step can be photographed.
+
+State: the compositor runs with the program's desktop file and icon on its
+data path; GNOME's title bars offer minimise, maximise and close.
+Action: the program starts as in that desktop's session; "Oblicz" on empty
+boxes; OK; the circle, radius 2, "Oblicz"; "Wyjscie".
+Expected, as the compositor itself (GNOME Shell's Eval, KWin's scripting
+interface) and, on X11, the X server tell it: Form1 titled whole, known by
+its desktop file; the "wpisz dane" box a modal child of Form1 titled "Pole
+figury", attached to or centred on Form1 within 2 pixels, offering no
+maximising; the area; nothing on standard error.
+
+Under openbox (x11 only), a window manager with no compositor, the same
+checks read the X server alone.
+
+Usage: native_desktop_test.py PROGRAM SCREENSHOT_FOLDER gnome|kwin|openbox wayland|x11
+Run inside a desktop session (see desktop_session.sh). Exits 77 (skipped)
+when the compositor is not installed or cannot start here.
+"""
+import json
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+import pyatspi
+from gi.repository import Gio, GLib
+
+from atspi_check import (Form1Controls, check, check_ended_by, fail, find, geometry, press, set_text, showing,
+                         wait_for)
+
+APP_ID = "org.polefigury.PoleFigury"
+SOURCE = os.path.dirname(os.path.abspath(__file__))
+DATA = os.path.join(SOURCE, "..", "..", "data")
+WIDTH, HEIGHT = 1024, 768
+SOCKET = "wayland-desktop-test"
+TOLERANCE = 2
+PROGRAM = None
+QT_VERSION = subprocess.run(["qtpaths6", "--qt-version"], capture_output=True, text=True).stdout.strip()
+QT_SPEAKS_XDG_DIALOG = tuple(int(n) for n in QT_VERSION.split(".")[:2]) >= (6, 8)
+with open(os.path.join(DATA, f"{APP_ID}.desktop")) as desktop_file:
+    STARTUP_WM_CLASS = re.search(r"^StartupWMClass=(.*)$", desktop_file.read(), re.M).group(1)
+
+
+def skip(reason):
+    print(f"SKIPPED: {reason}")
+    sys.exit(77)
+
+
+def session_bus_call(name, path, interface, method, arguments, reply):
+    bus = Gio.bus_get_sync(Gio.BusType.SESSION)
+    return bus.call_sync(name, path, interface, method, arguments, GLib.VariantType(reply),
+                         Gio.DBusCallFlags.NONE, 10000).unpack()
+
+
+def name_on_bus(name):
+    return session_bus_call("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
+                            "NameHasOwner", GLib.Variant("(s)", (name,)), "(b)")[0]
+
+
+def data_folder(work):
+    """The program's desktop file and icons where desktops look for them;
+    the desktop file starts the program under test (GLib leaves out one whose
+    program is not found)."""
+    share = os.path.join(work, "share")
+    if os.path.isdir(share):
+        return share
+    os.makedirs(os.path.join(share, "applications"))
+    with open(os.path.join(DATA, f"{APP_ID}.desktop")) as source, \
+            open(os.path.join(share, "applications", f"{APP_ID}.desktop"), "w") as target:
+        target.write(re.sub(r"^Exec=.*$", f"Exec={PROGRAM}", source.read(), flags=re.M))
+    shutil.copytree(os.path.join(DATA, "icons"), os.path.join(share, "icons", "hicolor"),
+                    ignore=shutil.ignore_patterns("*.txt", "CMakeLists*"))
+    return share
+
+
+class Gnome:
+    """GNOME Shell, with its Eval under --unsafe-mode; on Wayland nested in
+    the Xvfb, on X11 as the Xvfb's window manager."""
+
+    # Every window GNOME Shell has, as GNOME Shell sees it.
+    WINDOWS = """
+        const tracker = Shell.WindowTracker.get_default();
+        JSON.stringify(global.get_window_actors().map(a => a.meta_window).map(w => {
+            const r = w.get_frame_rect(), app = tracker.get_window_app(w), parent = w.get_transient_for();
+            return {title: w.get_title(), x: r.x, y: r.y, width: r.width, height: r.height,
+                    modal: w.get_window_type() === Meta.WindowType.MODAL_DIALOG,
+                    attached: w.is_attached_dialog(), maximizable: w.can_maximize(),
+                    x11: w.get_client_type() === Meta.WindowClientType.X11,
+                    app: app ? app.get_id() : null, parent: parent ? parent.get_title() : null};
+        }))"""
+
+    def __init__(self, session, work):
+        if shutil.which("gnome-shell") is None:
+            skip("gnome-shell is not installed")
+        settings = os.path.join(work, "config", "glib-2.0", "settings")
+        os.makedirs(settings)
+        with open(os.path.join(settings, "keyfile"), "w") as keyfile:
+            keyfile.write("[org/gnome/desktop/wm/preferences]\nbutton-layout='appmenu:minimize,maximize,close'\n"
+                          "[org/gnome/desktop/interface]\nenable-animations=false\n")
+        self.env = dict(os.environ, XDG_CURRENT_DESKTOP="GNOME", GSETTINGS_BACKEND="keyfile",
+                        XDG_CONFIG_HOME=os.path.join(work, "config"), MUTTER_DEBUG_DUMMY_MODE_SPECS=f"{WIDTH}x{HEIGHT}",
+                        XDG_DATA_DIRS=f"{data_folder(work)}:/usr/local/share:/usr/share")
+        command = ["gnome-shell", "--unsafe-mode"]
+        if session == "wayland":
+            command += ["--nested", "--wayland", "--wayland-display", SOCKET]
+        else:
+            command += ["--x11", "--replace"]
+        # A system of its own, as a GNOME session has: its own /run (without
+        # the seats of a logind that is not there) holding a system bus, and
+        # a /sys, read-only, where there is none (a chroot), in a mount
+        # namespace of its own. A chroot's "/" is no mount point, whose
+        # propagation could be made private: there the mounts stay the
+        # namespace's as long as the system's root is private, as in a
+        # container.
+        if os.geteuid() != 0:
+            skip("GNOME Shell needs a /run and a system bus of its own, which take root to mount and start")
+        with open("/proc/self/mountinfo") as mounts:
+            root_mounted = any(line.split()[4] == "/" for line in mounts)
+        propagation = "private" if root_mounted else "unchanged"
+        command = ["unshare", "--mount", "--propagation", propagation, "sh", "-c",
+                   "mount -t tmpfs tmpfs /run && mkdir /run/dbus && dbus-daemon --system --fork && "
+                   "{ mountpoint -q /sys || mount -t sysfs -o ro sysfs /sys; } && exec \"$@\"", "sh"] + command
+        self.log = open(os.path.join(work, "gnome-shell.log"), "w")
+        self.process = subprocess.Popen(command, env=self.env, stdout=self.log, stderr=subprocess.STDOUT)
+        deadline = time.monotonic() + 60
+        while not self.ready():
+            if self.process.poll() is not None or time.monotonic() > deadline:
+                self.log.flush()
+                with open(self.log.name) as log:
+                    skip(f"gnome-shell did not start here:\n{log.read()[-3000:]}")
+            time.sleep(0.2)
+        # The shell starts in its overview: back to the windows.
+        wait_for("the overview to close", lambda: self.eval(
+            "Main.overview.hide(); !Main.overview.visible && !Main.overview.animationInProgress") is True)
+        self.program_env = {"XDG_CURRENT_DESKTOP": "GNOME", "XDG_SESSION_TYPE": session,
+                            "XDG_DATA_DIRS": self.env["XDG_DATA_DIRS"]}
+        if session == "wayland":
+            # Xwayland, which the shell starts for X11 programs, and the key to
+            # it: the shell hands both to the programs it starts.
+            def xwayland():
+                display = self.eval("GLib.getenv('DISPLAY')")
+                return display if display and display != os.environ["DISPLAY"] else None
+            self.program_env.update(WAYLAND_DISPLAY=SOCKET, DISPLAY=wait_for("Xwayland's display", xwayland))
+            runtime = os.environ["XDG_RUNTIME_DIR"]
+            keys = [os.path.join(runtime, name) for name in os.listdir(runtime)
+                    if name.startswith(".mutter-Xwaylandauth.")]  # GNOME 43 writes it there, and says not
+            key = self.eval("GLib.getenv('XAUTHORITY')") or (keys[0] if keys else None)
+            if key:
+                self.program_env["XAUTHORITY"] = key
+
+    def ready(self):
+        try:
+            return name_on_bus("org.gnome.Shell") and self.eval("!Main.layoutManager._startingUp") is True
+        except GLib.Error:
+            return False
+
+    def eval(self, script):
+        succeeded, result = session_bus_call("org.gnome.Shell", "/org/gnome/Shell", "org.gnome.Shell", "Eval",
+                                             GLib.Variant("(s)", (script,)),
+                                             "(bs)")
+        if not succeeded:
+            fail(f"GNOME Shell's Eval refused: {result}")
+        return json.loads(result) if result else None
+
+    def windows(self):
+        return json.loads(self.eval(self.WINDOWS))
+
+    def screenshot(self, path):
+        """GNOME Shell's own photograph of the screen, windows drawn as it draws them."""
+        session_bus_call("org.gnome.Shell.Screenshot", "/org/gnome/Shell/Screenshot", "org.gnome.Shell.Screenshot",
+                         "Screenshot", GLib.Variant("(bbs)", (False, False, path)), "(bs)")
+
+    def end(self):
+        self.process.terminate()
+        self.process.wait(timeout=20)
+
+
+class Kwin:
+    """KWin, with its scripting interface; on Wayland nested in the Xvfb,
+    on X11 as the Xvfb's window manager."""
+
+    # Every window KWin has, as KWin sees it (Plasma 5 calls them clients).
+    WINDOWS = """
+        const all = workspace.windowList ? workspace.windowList() : workspace.clientList();
+        print("WINDOWS " + JSON.stringify(Array.from(all).map(w => ({
+            title: w.caption, x: w.frameGeometry.x, y: w.frameGeometry.y, width: w.frameGeometry.width,
+            height: w.frameGeometry.height, modal: w.modal, attached: false, maximizable: w.maximizable,
+            app: w.desktopFileName ? w.desktopFileName + ".desktop" : null, wmClass: String(w.resourceClass),
+            parent: w.transientFor ? w.transientFor.caption : null}))));"""
+
+    def __init__(self, session, work):
+        self.work = work
+        self.scripts = 0
+        binary = "kwin_wayland" if session == "wayland" else "kwin_x11"
+        path = shutil.which(binary)
+        if path is None:
+            skip(f"{binary} is not installed")
+        env = dict(os.environ, XDG_CURRENT_DESKTOP="KDE", QT_LOGGING_RULES="kwin_scripting=true",
+                   XDG_DATA_DIRS=f"{data_folder(work)}:/usr/local/share:/usr/share")
+        env.pop("QT_QPA_PLATFORM", None)
+        if session == "wayland":
+            # The packaged kwin_wayland carries a file capability that cannot
+            # be granted in a chroot or container; a copy carries none.
+            path = shutil.copy(path, os.path.join(work, binary))
+            command = [path, "--x11-display", os.environ["DISPLAY"], "--width", str(WIDTH), "--height",
+                       str(HEIGHT), "--socket", SOCKET, "--no-lockscreen", "--no-global-shortcuts"]
+        else:
+            command = [path, "--replace"]
+        self.log_path = os.path.join(work, "kwin.log")
+        self.log = open(self.log_path, "w")
+        self.process = subprocess.Popen(command, env=env, stdout=self.log, stderr=subprocess.STDOUT)
+        deadline = time.monotonic() + 60
+        while not self.ready():
+            if self.process.poll() is not None or time.monotonic() > deadline:
+                with open(self.log_path) as log:
+                    skip(f"{binary} did not start here:\n{log.read()[-3000:]}")
+            time.sleep(0.2)
+        self.program_env = {"XDG_CURRENT_DESKTOP": "KDE", "XDG_SESSION_TYPE": session,
+                            "XDG_DATA_DIRS": env["XDG_DATA_DIRS"]}
+        if session == "wayland":
+            self.program_env["WAYLAND_DISPLAY"] = SOCKET
+
+    def ready(self):
+        try:
+            return name_on_bus("org.kde.KWin") and self.windows() is not None
+        except GLib.Error:
+            return False
+
+    def windows(self):
+        """Runs the script, and reads what it printed into KWin's log."""
+        self.scripts += 1
+        script = os.path.join(self.work, f"windows{self.scripts}.js")
+        with open(script, "w") as file:
+            file.write(self.WINDOWS)
+        with open(self.log_path) as log:
+            start = len(log.read())
+        name = f"pole-figury-{self.scripts}"
+        number = session_bus_call("org.kde.KWin", "/Scripting", "org.kde.kwin.Scripting", "loadScript",
+                                  GLib.Variant("(ss)", (script, name)), "(i)")[0]
+        for path in (f"/Scripting/Script{number}", f"/{number}"):
+            try:
+                session_bus_call("org.kde.KWin", path, "org.kde.kwin.Script", "run", None, "()")
+                break
+            except GLib.Error:
+                continue
+        try:
+            deadline = time.monotonic() + 5
+            while time.monotonic() < deadline:
+                with open(self.log_path) as log:
+                    found = re.search(r"WINDOWS (\[.*\])", log.read()[start:])
+                if found:
+                    return json.loads(found.group(1))
+                time.sleep(0.05)
+            return None
+        finally:
+            session_bus_call("org.kde.KWin", "/Scripting", "org.kde.kwin.Scripting", "unloadScript",
+                             GLib.Variant("(s)", (name,)), "(b)")
+
+    def screenshot(self, path):
+        subprocess.run(["import", "-window", "root", path], check=True)
+
+    def end(self):
+        self.process.terminate()
+        self.process.wait(timeout=20)
+
+
+class Openbox:
+    """openbox, a window manager without a compositor: what it did, as the
+    X server tells it."""
+
+    def __init__(self, session, work):
+        if shutil.which("openbox") is None or session != "x11":
+            skip("openbox is not installed, or asked for outside X11")
+        self.process = subprocess.Popen(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL,
+                                        stderr=subprocess.DEVNULL)
+        wait_for("openbox to manage the screen", lambda: "window id #" in subprocess.run(
+            ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], capture_output=True, text=True).stdout)
+        self.program_env = {"XDG_SESSION_TYPE": "x11"}
+
+    def windows(self):
+        found = []
+        for title in ("Form1", "Pole figury"):
+            window_id = x_window_of(title, os.environ)
+            if window_id is None:
+                continue
+            properties = subprocess.run(["xprop", "-id", window_id, "_NET_FRAME_EXTENTS", "_NET_WM_STATE",
+                                         "WM_TRANSIENT_FOR", "_NET_WM_ALLOWED_ACTIONS", "WM_CLASS"],
+                                        capture_output=True, text=True).stdout
+            extents = re.search(r"_NET_FRAME_EXTENTS\(CARDINAL\) = (\d+), (\d+), (\d+), (\d+)", properties)
+            if not extents:
+                continue
+            left, right, top, bottom = (int(n) for n in extents.groups())
+            x, y, width, height = geometry(window_id)
+            parent = re.search(r"WM_TRANSIENT_FOR\(WINDOW\): window id # (0x[0-9a-f]+)", properties)
+            found.append({"title": title, "x": x - left, "y": y - top, "width": width + left + right,
+                          "height": height + top + bottom, "modal": "_NET_WM_STATE_MODAL" in properties,
+                          "attached": False, "maximizable": "_NET_WM_ACTION_MAXIMIZE" in properties,
+                          "wmClass": re.search(r'WM_CLASS\(STRING\) = "[^"]*", "([^"]*)"', properties).group(1),
+                          "app": None, "parent": "Form1" if parent and int(parent.group(1), 16) == int(
+                              x_window_of("Form1", os.environ) or "0") else None})
+        return found
+
+    def screenshot(self, path):
+        subprocess.run(["import", "-window", "root", path], check=True)
+
+    def end(self):
+        self.process.terminate()
+        self.process.wait(timeout=20)
+
+
+def window(compositor, title):
+    """The one window of that title that the compositor has."""
+    def probe():
+        found = [w for w in compositor.windows() if w["title"] == title]
+        return found[0] if len(found) == 1 else None
+    return wait_for(f"the compositor's window {title}", probe)
+
+
+def click(accessible, x=None):
+    """A real click on a control, at its middle or x pixels from its left."""
+    place = accessible.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    x = place.x + (place.width // 2 if x is None else x)
+    subprocess.run(["xdotool", "mousemove", "--sync", str(x), str(place.y + place.height // 2), "click", "1"],
+                   check=True)
+
+
+def x_window_of(title, env):
+    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{title}$"],
+                           capture_output=True, text=True, env=env).stdout.split()
+    return found[0] if found else None
+
+
+def check_box(compositor, what, x11, env):
+    """The "wpisz dane" box as the compositor has it, against Form1."""
+    form = window(compositor, "Form1")
+    box = window(compositor, "Pole figury")
+    check(box["parent"] == "Form1", f"{what}: the box is a child of Form1 ({box})")
+    # Through Wayland a program tells that a dialog is modal only by
+    # xdg_dialog_v1, which Qt 6.8 speaks and Qt 6.4 does not; Qt blocks the
+    # window behind the box either way.
+    if x11 or box["modal"] or QT_SPEAKS_XDG_DIALOG:
+        check(box["modal"], f"{what}: the desktop has the box modal")
+    else:
+        print(f"note: {what}: Qt {QT_VERSION} cannot tell the compositor that the box is modal")
+    check(not box["maximizable"], f"{what}: the desktop offers no maximising of the box")
+    form_middle = form["x"] + form["width"] / 2, form["y"] + form["height"] / 2
+    box_middle = box["x"] + box["width"] / 2, box["y"] + box["height"] / 2
+    dx, dy = box_middle[0] - form_middle[0], box_middle[1] - form_middle[1]
+    if box["attached"]:
+        check(abs(dx) <= TOLERANCE, f"{what}: the box is attached to Form1, centred across it ({dx:+} px)")
+    else:
+        check(abs(dx) <= TOLERANCE and abs(dy) <= TOLERANCE,
+              f"{what}: the box is centred on Form1 ({dx:+}, {dy:+} px; Form1 {form}, box {box})")
+    if x11:
+        window_id = x_window_of("Pole figury", env)
+        check(window_id is not None, f"{what}: the X server has the box")
+        properties = subprocess.run(["xprop", "-id", window_id, "_NET_WM_STATE", "WM_TRANSIENT_FOR"],
+                                    capture_output=True, text=True, env=env).stdout
+        check("_NET_WM_STATE_MODAL" in properties, f"{what}: the X server has the box modal")
+
+
+def main():
+    program, screenshots, desktop, session = sys.argv[1:5]
+    global PROGRAM
+    PROGRAM = os.path.abspath(program)
+    os.makedirs(screenshots, exist_ok=True)
+    what = f"{desktop} {session}"
+    prefix = f"{desktop}-{session}"
+    work = tempfile.mkdtemp()
+    os.environ.pop("WAYLAND_DISPLAY", None)
+    compositor = {"gnome": Gnome, "kwin": Kwin, "openbox": Openbox}[desktop](session, work)
+    started = time.monotonic()
+    try:
+        env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", LC_ALL="C.UTF-8", **compositor.program_env)
+        env.pop("QT_QPA_PLATFORM", None)  # the platform is the program's own choice, as in a user's session
+        stderr = open(os.path.join(work, "program.err"), "w+")
+        process = subprocess.Popen([program], env=env, stderr=stderr)
+        try:
+            form = Form1Controls(process)
+            main_window = window(compositor, "Form1")
+            check(True, f"{what}: the desktop has the window titled Form1 ({main_window})")
+            # GNOME Shell's window tracker matches the app id or WM_CLASS
+            # itself; Plasma's task manager matches WM_CLASS with the desktop
+            # file's StartupWMClass.
+            check(main_window["app"] == f"{APP_ID}.desktop" or main_window.get("wmClass") == STARTUP_WM_CLASS,
+                  f"{what}: the desktop finds the program's desktop file ({main_window})")
+            # X11 programs: here, and in GNOME's Wayland session through Xwayland.
+            x11 = session == "x11" or desktop == "gnome"
+            if desktop == "gnome":
+                check(main_window["x11"] == x11, f"{what}: the program runs through X11 "
+                      "(Xwayland in a Wayland session), where GNOME draws its title bars and attaches its dialogs")
+            compositor.screenshot(os.path.join(screenshots, f"{prefix}-1-form1.png"))
+
+            press(form.oblicz)
+            message = wait_for("the message wpisz dane", lambda: pyatspi.findDescendant(
+                form.app, lambda a: a.getRole() == pyatspi.ROLE_LABEL and a.name == "wpisz dane"))
+            check_box(compositor, what, x11, env)
+            time.sleep(1)  # the box's opening animation
+            compositor.screenshot(os.path.join(screenshots, f"{prefix}-2-wpisz-dane.png"))
+            press(wait_for("the OK button", lambda: find(form.app, pyatspi.ROLE_PUSH_BUTTON, "OK")))
+            wait_for("the message box to close", lambda: not showing(message))
+
+            set_text(form.box["Bok a"], "3")
+            set_text(form.box["Bok b"], "4")
+            wait_for("the box gone from the desktop",
+                     lambda: not [w for w in compositor.windows() if w["title"] == "Pole figury"])
+            if session == "x11":  # real clicks and keys, through the X server, at the places AT-SPI tells
+                time.sleep(0.5)  # the desktop's own animations after the box closed
+                click(form.circle, 5)
+                wait_for("the radius box", lambda: showing(form.box["Promien"]))
+                click(form.box["Promien"])
+                subprocess.run(["xdotool", "type", "--delay", "50", "2"], check=True)
+                wait_for("the radius typed", lambda: form.box["Promien"].queryText().getText(0, -1) == "2")
+                click(form.oblicz)
+            else:
+                press(form.circle)
+                wait_for("the radius box", lambda: showing(form.box["Promien"]))
+                set_text(form.box["Promien"], "2")
+                press(form.oblicz)
+            wait_for("the area 12.56",
+                     lambda: form.box["POLE"].queryText().getText(0, -1) == "12.56")
+            check(True, f"{what}: the circle of radius 2 gives 12.56")
+            compositor.screenshot(os.path.join(screenshots, f"{prefix}-3-area.png"))
+
+            press(form.menu_entry("Wyjscie"))
+            check_ended_by(process, f"{what}: Wyjscie")
+        finally:
+            if process.poll() is None:
+                process.kill()
+        stderr.seek(0)
+        errors = stderr.read()
+        check(errors == "", f"{what}: nothing on standard error{': ' + errors if errors else ''}")
+        if desktop == "gnome" and session == "wayland":
+            # A platform the user chooses wins over the program's choice.
+            process = subprocess.Popen([program], env=dict(env, QT_QPA_PLATFORM="wayland"), stderr=subprocess.DEVNULL)
+            try:
+                chosen = window(compositor, "Form1")
+                check(not chosen["x11"], f"{what}: with QT_QPA_PLATFORM=wayland the program runs as a Wayland client")
+            finally:
+                process.kill()
+    finally:
+        compositor.end()
+        print(f"{what}: the program's part took {time.monotonic() - started:.1f} s")
+        shutil.rmtree(work, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    main()
