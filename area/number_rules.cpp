@@ -236,36 +236,52 @@ private:
 // any two characters (never inside one).
 enum class Blanks { OnlyAround, Anywhere };
 
-// Copies the digits of `kind` from `at` on to `out` as ASCII, passing over
-// the blanks that may stand between them; gives where it stopped.
+// Copies the ASCII digits from `at` on to `out`, passing over the blanks
+// that may stand between them; gives where it stopped.
 template <Blanks kBlanks>
-const char* CopyDigits(const char* at, const char* const end, const DigitKind& kind, char*& out) {
-    constexpr bool passOverBlanks = kBlanks == Blanks::Anywhere;
+const char* CopyAsciiDigits(const char* at, const char* const end, char*& out) {
+    constexpr bool tabsAndLineFeeds = true;
     char* next = out;
-    if (kind.Zero() == U'0' && !passOverBlanks) {
-        while (at != end && IsAsciiDigit(*at)) *next++ = *at++;
-    } else if (kind.Zero() == U'0') {
-        while (at != end) {
-            if (IsAsciiDigit(*at))
-                *next++ = *at++;
-            else if (const std::size_t blank = BlankAt(at, end, /*tabsAndLineFeeds=*/true))
-                at += blank;
-            else
-                break;
-        }
-    } else {
-        for (;;) {
-            if (passOverBlanks) {
-                while (const std::size_t blank = BlankAt(at, end, /*tabsAndLineFeeds=*/true)) at += blank;
-            }
-            const int digit = kind.ValueAt(at, end);
-            if (digit < 0) break;
-            *next++ = static_cast<char>('0' + digit);
-            at += kind.Length();
-        }
+    while (at != end) {
+        if (IsAsciiDigit(*at))
+            *next++ = *at++;
+        else if (const std::size_t blank =
+                     kBlanks == Blanks::Anywhere ? BlankAt(at, end, tabsAndLineFeeds) : 0)
+            at += blank;
+        else
+            break;
     }
     out = next;
     return at;
+}
+
+// The same for the digits of another kind, written as ASCII. By reference:
+// a copy of `kind` would be read back whole where it was written in parts,
+// a stall that cost a sixth of a walk's time (measured).
+template <Blanks kBlanks>
+const char* CopyDigitsOfKind(const char* at, const char* const end,
+                             const DigitKind& kind,  // clazy:exclude=function-args-by-value
+                             char*& out) {
+    char* next = out;
+    for (;;) {
+        if constexpr (kBlanks == Blanks::Anywhere) {
+            while (const std::size_t blank = BlankAt(at, end, /*tabsAndLineFeeds=*/true)) at += blank;
+        }
+        const int digit = kind.ValueAt(at, end);
+        if (digit < 0) break;
+        *next++ = static_cast<char>('0' + digit);
+        at += kind.Length();
+    }
+    out = next;
+    return at;
+}
+
+template <Blanks kBlanks>
+const char* CopyDigits(const char* at, const char* const end,
+                       const DigitKind& kind,  // clazy:exclude=function-args-by-value
+                       char*& out) {
+    return kind.Zero() == U'0' ? CopyAsciiDigits<kBlanks>(at, end, out)
+                               : CopyDigitsOfKind<kBlanks>(at, end, kind, out);
 }
 
 // The first thing a walk found wrong with the number.

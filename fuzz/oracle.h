@@ -140,8 +140,8 @@ inline std::u32string Core(const std::string& sign) {
 
 // Whether the locale writes direction marks around its signs.
 inline bool WritesMarks(const area::NumericConventions& conventions) {
-    for (const std::string& sign :
-         {conventions.minusSign, conventions.plusSign, conventions.latinMinusSign, conventions.latinPlusSign}) {
+    for (const std::string& sign : {conventions.minusSign, conventions.plusSign, conventions.latinMinusSign,
+                                    conventions.latinPlusSign}) {
         for (char32_t c : U32(sign)) {
             if (DirectionMark(c)) return true;
         }
@@ -223,7 +223,8 @@ inline double LeadingValue(std::string_view input, const area::NumericConvention
     // The marks of that kind: the locale's own, and for digits other than
     // its own the Latin-digit ones.
     std::u32string decimal = U32(conventions.decimalMark);
-    std::vector<std::u32string> groups = {U32(conventions.groupMark), U32(TypedStandIn(conventions.groupMark))};
+    std::vector<std::u32string> groups = {U32(conventions.groupMark),
+                                          U32(TypedStandIn(conventions.groupMark))};
     std::u32string latinDecimal;
     if (zero != conventions.zeroDigit) {
         latinDecimal = U32(conventions.latinDecimalMark);
@@ -308,8 +309,8 @@ inline std::regex NumberGrammar(const area::NumericConventions& conventions) {
     const std::string latinDecimal = either({conventions.decimalMark, conventions.latinDecimalMark});
     const std::string marks = WritesMarks(conventions) ? "(?:\u200E|\u200F|\u061C)*" : "";
     std::string signs = "-|\\+";
-    for (const std::string& sign :
-         {conventions.minusSign, conventions.plusSign, conventions.latinMinusSign, conventions.latinPlusSign}) {
+    for (const std::string& sign : {conventions.minusSign, conventions.plusSign, conventions.latinMinusSign,
+                                    conventions.latinPlusSign}) {
         const std::u32string core = Core(sign);
         if (!core.empty()) signs += "|" + RegexEscape(Utf8(core));
     }
@@ -332,7 +333,8 @@ inline std::regex NumberGrammar(const area::NumericConventions& conventions) {
     };
     std::string pattern = " *(?:" + number("[0-9]", latinGroup, latinDecimal);
     pattern += "|" + number(digitsFrom(kFullWidthZero), latinGroup, latinDecimal);
-    if (conventions.zeroDigit != U'0') pattern += "|" + number(digitsFrom(conventions.zeroDigit), ownGroup, ownDecimal);
+    if (conventions.zeroDigit != U'0')
+        pattern += "|" + number(digitsFrom(conventions.zeroDigit), ownGroup, ownDecimal);
     pattern += ") *";
     return std::regex(pattern, std::regex::ECMAScript | std::regex::optimize);
 }

@@ -41,9 +41,12 @@ std::string Utf8(const icu::UnicodeString& text) {
 // is left empty where it is the locale's own.
 void TakeLatinDigitMarks(const QLocale& locale, area::NumericConventions& conventions) {
     if (conventions.zeroDigit == U'0') return;
+    // By its BCP 47 tag, which names the script where it is not the
+    // language's first one (az-Arab-TR; its name() says only az_TR).
     UErrorCode status = U_ZERO_ERROR;
     const icu::Locale latinDigits =
-        icu::Locale::createFromName((locale.name().toStdString() + "@numbers=latn").c_str());
+        icu::Locale::forLanguageTag((locale.bcp47Name() + "-u-nu-latn").toStdString(), status);
+    if (U_FAILURE(status)) return;
     const icu::DecimalFormatSymbols symbols(latinDigits, status);
     if (U_FAILURE(status)) return;
     const auto take = [&](icu::DecimalFormatSymbols::ENumberFormatSymbol symbol, const std::string& own,

@@ -58,7 +58,7 @@ inline NumericConventions ConventionsOf(Locale locale) {
 }
 
 inline std::ostream& operator<<(std::ostream& out, Locale locale) {
-    constexpr const char* names[] = {"en",    "pl",    "de",    "fr",    "de_CH", "hi_IN", "sv_SE",
+    constexpr const char* names[] = {"en",    "pl",    "de",    "fr",    "de_CH", "hi_IN",  "sv_SE",
                                      "he_IL", "ar_EG", "fa_IR", "ps_AF", "bn_BD", "ccp_BD", "clash"};
     return out << names[static_cast<int>(locale)];
 }
@@ -66,8 +66,8 @@ inline std::ostream& operator<<(std::ostream& out, Locale locale) {
 // The locales a fuzzer runs in, picked by the first byte of its input (that
 // byte modulo their number): the seeds in fuzz/make_seed_corpus.py name them
 // by their place here.
-inline constexpr std::array kFuzzedLocales{Locale::English, Locale::Polish,  Locale::German,  Locale::French,
-                                           Locale::SwissGerman, Locale::Hindi, Locale::Arabic, Locale::Chakma,
-                                           Locale::Persian, Locale::Swedish, Locale::Hebrew};
+inline constexpr std::array kFuzzedLocales{
+    Locale::English, Locale::Polish, Locale::German,  Locale::French,  Locale::SwissGerman, Locale::Hindi,
+    Locale::Arabic,  Locale::Chakma, Locale::Persian, Locale::Swedish, Locale::Hebrew};
 
 }  // namespace area::testing
