@@ -44,8 +44,8 @@ void TakeLatinDigitMarks(const QLocale& locale, area::NumericConventions& conven
     // By its BCP 47 tag, which names the script where it is not the
     // language's first one (az-Arab-TR; its name() says only az_TR).
     UErrorCode status = U_ZERO_ERROR;
-    const icu::Locale latinDigits =
-        icu::Locale::forLanguageTag((locale.bcp47Name() + "-u-nu-latn").toStdString(), status);
+    const icu::Locale latinDigits = icu::Locale::forLanguageTag(
+        (locale.bcp47Name() + QStringLiteral("-u-nu-latn")).toStdString(), status);
     if (U_FAILURE(status)) return;
     const icu::DecimalFormatSymbols symbols(latinDigits, status);
     if (U_FAILURE(status)) return;

@@ -43,7 +43,8 @@ QRect InBox(const QLineEdit* box, QRect onScreen) {
 // The characters of a text, each as its own string (a surrogate pair is one).
 QStringList Characters(const QString& text) {
     QStringList characters;
-    for (char32_t c : text.toUcs4()) characters << QString::fromUcs4(&c, 1);
+    const QList<uint> codes = text.toUcs4();
+    for (char32_t c : codes) characters << QString::fromUcs4(&c, 1);
     return characters;
 }
 
