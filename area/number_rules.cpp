@@ -32,8 +32,13 @@ bool IsAsciiDigit(char c) { return static_cast<unsigned char>(c - '0') < 10; }
 // Whether `part`, not empty, stands at `at`. Most marks are one byte, or
 // told apart by their first: memcmp is called only for the rest.
 bool StartsWith(const char* at, const char* end, std::string_view part) {
-    return !part.empty() && static_cast<std::size_t>(end - at) >= part.size() && *at == part[0] &&
-           (part.size() == 1 || std::memcmp(at + 1, part.data() + 1, part.size() - 1) == 0);
+    return !part.empty() && at != end && *at == part[0] &&
+           (part.size() == 1 || (static_cast<std::size_t>(end - at) >= part.size() &&
+                                 std::memcmp(at + 1, part.data() + 1, part.size() - 1) == 0));
+}
+
+bool SameText(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && (a.empty() || StartsWith(a.data(), a.data() + a.size(), b));
 }
 
 // The bytes of the UTF-8 character whose first byte is `lead`.
@@ -156,7 +161,8 @@ std::string_view TypedStandIn(std::string_view groupMark) {
 // which counts up from the zero's.
 class DigitKind {
 public:
-    constexpr explicit DigitKind(char32_t zero) : zero_(zero), length_(EncodeUtf8(zero, bytes_.data())) {}
+    constexpr explicit DigitKind(char32_t zero)
+        : zero_(zero), length_(static_cast<std::uint8_t>(EncodeUtf8(zero, bytes_.data()))) {}
 
     constexpr char32_t Zero() const { return zero_; }
     constexpr std::size_t Length() const { return length_; }
@@ -180,22 +186,20 @@ public:
 private:
     char32_t zero_;
     std::array<char, 4> bytes_{};  // the zero in UTF-8
-    std::size_t length_;
+    std::uint8_t length_;
 };
 
-// The kind of a number's digits: that of the first digit in the text, ASCII,
+// The zero of a number's digits: that of the first digit in the text, ASCII,
 // full-width or the locale's own; the others must be of its kind.
-DigitKind KindOfDigits(std::string_view text, char32_t zero) {
-    constexpr DigitKind ascii(U'0');
-    constexpr DigitKind fullWidth(kFullWidthZero);
+char32_t ZeroOfDigits(std::string_view text, char32_t zero) {
     const char* const end = text.data() + text.size();
     for (const char* at = text.data(); at != end; ++at) {
-        if (IsAsciiDigit(*at)) return ascii;
+        if (IsAsciiDigit(*at)) return U'0';
         if (IsAscii(*at)) continue;
-        if (zero != U'0' && DigitKind(zero).ValueAt(at, end) >= 0) return DigitKind(zero);
-        if (fullWidth.ValueAt(at, end) >= 0) return fullWidth;
+        if (zero != U'0' && DigitKind(zero).ValueAt(at, end) >= 0) return zero;
+        if (DigitKind(kFullWidthZero).ValueAt(at, end) >= 0) return kFullWidthZero;
     }
-    return ascii;
+    return U'0';
 }
 
 // The forms of one kind of mark (decimal, group) that a walk takes: the
@@ -208,30 +212,31 @@ public:
     }
 
     bool Has(std::string_view mark) const {
-        return std::find(forms_.begin(), forms_.begin() + count_, mark) != forms_.begin() + count_;
+        return !mark.empty() && std::find(forms_.begin(), forms_.end(), mark) != forms_.end();
     }
 
     // The length of a form at `at`, or 0.
     std::size_t At(const char* at, const char* end) const {
-        for (std::size_t i = 0; i < count_; ++i) {
-            if (StartsWith(at, end, forms_[i])) return forms_[i].size();
-        }
+        if (at == end) return 0;
+        if (StartsWith(at, end, forms_[0])) return forms_[0].size();
+        if (StartsWith(at, end, forms_[1])) return forms_[1].size();
+        if (StartsWith(at, end, forms_[2])) return forms_[2].size();
         // The full-width forms all begin with 0xEF, the ideographic space
         // with 0xE3: only those bytes are looked at again.
-        if (at != end && (*at == '\xEF' || *at == '\xE3')) return FullWidthAt(at, end);
+        if (*at == '\xEF' || *at == '\xE3') return FullWidthAt(at, end);
         return 0;
     }
 
 private:
     std::size_t FullWidthAt(const char* at, const char* end) const {
-        for (std::size_t i = 0; i < count_; ++i) {
+        for (std::size_t i = 0; i < forms_.size(); ++i) {
             const std::string_view fullWidth = FullWidthFormOf(forms_[i]);
             if (StartsWith(at, end, fullWidth)) return fullWidth.size();
         }
         return 0;
     }
 
-    std::array<std::string_view, 3> forms_;  // only the first count_ are ever read
+    std::array<std::string_view, 3> forms_{};
     std::size_t count_ = 0;
 };
 
@@ -282,13 +287,19 @@ const char* CopyDigitsOfKind(const char* at, const char* const end,
     return at;
 }
 
+// Past the blanks that may stand around a number.
 template <Blanks kBlanks>
-const char* CopyDigits(const char* at, const char* const end,
-                       const DigitKind& kind,  // clazy:exclude=function-args-by-value
-                       char*& out) {
-    return kind.Zero() == U'0' ? CopyAsciiDigits<kBlanks>(at, end, out)
-                               : CopyDigitsOfKind<kBlanks>(at, end, kind, out);
+const char* SkipOuterBlanks(const char* at, const char* end) {
+    constexpr bool tabsAndLineFeeds = kBlanks == Blanks::Anywhere;
+    while (const std::size_t blank = BlankAt(at, end, tabsAndLineFeeds)) at += blank;
+    return at;
 }
+
+// Whether a walk's digits are ASCII, known when it is compiled, or of
+// another kind, known when it runs.
+enum class Digits { Ascii, OfKind };
+
+constexpr DigitKind kAsciiDigits(U'0');
 
 // The first thing a walk found wrong with the number.
 enum class Fault {
@@ -321,12 +332,15 @@ constexpr std::int64_t kExponentCap = std::int64_t{1} << 50;
 // The walk over one number text. Its buffer has room for the text's length
 // plus kExtraRoom (below). Where blanks may stand is known when it is
 // compiled: 17 instructions fewer a call on " 1 000,5 " (of 504, callgrind).
-template <Blanks kBlanks>
+// So is whether the digits are ASCII: LeadingNumberValue 1.34-1.39 against
+// 1.46-1.50 times std::from_chars on the typical entries (two runs, both in
+// each).
+template <Blanks kBlanks, Digits kDigits>
 class NumberScanner {
 public:
-    NumberScanner(const NumericConventions& conventions, std::string_view text, char* buffer)
+    NumberScanner(const NumericConventions& conventions, std::string_view text, char* buffer, char32_t zero)
         : conventions_(conventions),
-          digitKind_(KindOfDigits(text, conventions.zeroDigit)),
+          digitKind_(zero),
           at_(text.data()),
           end_(text.data() + text.size()),
           out_(buffer) {
@@ -335,7 +349,7 @@ public:
     }
 
     const Scan& Run() {
-        at_ = SkipOuterBlanks(at_);
+        at_ = SkipOuterBlanks<kBlanks>(at_, end_);
         ReadSign();
         scan_.digits = out_;
         ReadWholePart();
@@ -350,18 +364,16 @@ public:
         return scan_;
     }
 
-    // Past the blanks that may stand around the number.
-    const char* SkipOuterBlanks(const char* at) const {
-        constexpr bool tabsAndLineFeeds = kBlanks == Blanks::Anywhere;
-        while (const std::size_t blank = BlankAt(at, end_, tabsAndLineFeeds)) at += blank;
-        return at;
-    }
-
 private:
     // Past the blanks that may stand between two characters of the number.
     const char* SkipInnerBlanks(const char* at) const {
-        if constexpr (kBlanks == Blanks::Anywhere) return SkipOuterBlanks(at);
+        if constexpr (kBlanks == Blanks::Anywhere) return SkipOuterBlanks<kBlanks>(at, end_);
         return at;
+    }
+
+    const DigitKind& Kind() const {
+        if constexpr (kDigits == Digits::Ascii) return kAsciiDigits;
+        return digitKind_;
     }
 
     void Report(Fault fault) {
@@ -372,13 +384,16 @@ private:
     // passes over), or -1.
     int DigitAt(const char*& at) const {
         at = SkipInnerBlanks(at);
-        return digitKind_.ValueAt(at, end_);
+        return Kind().ValueAt(at, end_);
     }
 
     // Writes the digits from at_ on; gives how many.
     std::int64_t ReadDigits() {
         char* const first = out_;
-        at_ = CopyDigits<kBlanks>(at_, end_, digitKind_, out_);
+        if constexpr (kDigits == Digits::Ascii)
+            at_ = CopyAsciiDigits<kBlanks>(at_, end_, out_);
+        else
+            at_ = CopyDigitsOfKind<kBlanks>(at_, end_, digitKind_, out_);
         return out_ - first;
     }
 
@@ -394,7 +409,7 @@ private:
         // No sign begins with a digit: a number in the locale's own digits
         // does not look among the signs (783 instructions against 1296 for
         // eight Arabic-Indic digits, callgrind).
-        if (IsAscii(*at) || digitKind_.ValueAt(at, end_) >= 0) return false;
+        if (IsAscii(*at) || Kind().ValueAt(at, end_) >= 0) return false;
         return ReadLocaleSignAt(at);
     }
 
@@ -456,7 +471,7 @@ private:
         const bool minus = ReadSignAt(at);
         std::int64_t exponent = 0;
         bool anyDigit = false;
-        for (int digit; (digit = DigitAt(at)) >= 0; at += digitKind_.Length()) {
+        for (int digit; (digit = DigitAt(at)) >= 0; at += Kind().Length()) {
             if (exponent < kExponentCap) exponent = exponent * 10 + digit;
             anyDigit = true;
         }
@@ -479,9 +494,9 @@ private:
         const std::string_view group = conventions_.groupMark;
         const std::string_view typedGroup = TypedStandIn(group);
         decimalMarks_.Add(decimal);
-        if (group != decimal) groupMarks_.Add(group);
-        if (typedGroup != decimal) groupMarks_.Add(typedGroup);
-        if (digitKind_.Zero() != conventions_.zeroDigit) TakeLatinDigitMarks();
+        if (!SameText(group, decimal)) groupMarks_.Add(group);
+        if (!SameText(typedGroup, decimal)) groupMarks_.Add(typedGroup);
+        if (Kind().Zero() != conventions_.zeroDigit) TakeLatinDigitMarks();
     }
 
     void TakeLatinDigitMarks() {
@@ -507,6 +522,8 @@ private:
     const char* ExponentSymbolEnd(const char* at) const {
         if (at == end_) return nullptr;
         if (*at == 'E' || *at == 'e') return at + 1;
+        // Only the locale's own symbol can begin with another ASCII character.
+        if (IsAscii(*at) && !std::string_view(conventions_.exponentSymbol).starts_with(*at)) return nullptr;
         for (const std::string_view symbol :
              {std::string_view(conventions_.exponentSymbol), FullWidthFormOf("E"), FullWidthFormOf("e")}) {
             if (const char* symbolEnd = WordEnd(at, symbol)) return symbolEnd;
@@ -544,7 +561,7 @@ private:
     }
 
     const NumericConventions& conventions_;
-    const DigitKind digitKind_;
+    const DigitKind digitKind_;  // read only for digits of another kind than ASCII
     const char* at_;
     const char* const end_;
     MarkForms decimalMarks_;
@@ -552,6 +569,19 @@ private:
     char* out_;
     Scan scan_;
 };
+
+// Walks the text by the kind of its digits (that of its first digit) and
+// gives what `judge` makes of what the walk saw.
+template <Blanks kBlanks, typename Judge>
+auto Walk(std::string_view text, const NumericConventions& conventions, char* buffer, Judge judge) {
+    const char32_t zero = ZeroOfDigits(text, conventions.zeroDigit);
+    if (zero == U'0') {
+        NumberScanner<kBlanks, Digits::Ascii> scanner(conventions, text, buffer, zero);
+        return judge(scanner.Run());
+    }
+    NumberScanner<kBlanks, Digits::OfKind> scanner(conventions, text, buffer, zero);
+    return judge(scanner.Run());
+}
 
 // ------------------------------------------------------------ the value
 
@@ -679,23 +709,23 @@ char* WriteFifteenDigits(double value, std::array<char, 64>& buffer) {
 [[gnu::flatten]] double detail::ScanLeadingNumber(std::string_view text,
                                                   const NumericConventions& conventions) {
     ScanBuffer buffer(text.size());
-    NumberScanner<Blanks::Anywhere> scanner(conventions, text, buffer.Data());
-    const Scan& scan = scanner.Run();
-    return scan.HasDigit() ? ValueOf(scan) : 0.0;
+    return Walk<Blanks::Anywhere>(text, conventions, buffer.Data(),
+                                  [](const Scan& scan) { return scan.HasDigit() ? ValueOf(scan) : 0.0; });
 }
 
 [[gnu::flatten]] bool detail::ScanIsNumberText(std::string_view text, const NumericConventions& conventions) {
     ScanBuffer buffer(text.size());
-    NumberScanner<Blanks::OnlyAround> scanner(conventions, text, buffer.Data());
-    const Scan& scan = scanner.Run();
-    if (scan.fault != Fault::None || scanner.SkipOuterBlanks(scan.stop) != text.data() + text.size())
-        return false;
-    if (WithinRangeWhateverTheDigits(scan)) return true;
-    // A value too small for a double reads as zero, and is finite.
-    const std::optional<std::int64_t> magnitude = MagnitudeOf(scan);
-    if (!magnitude || *magnitude < 308) return true;
-    if (*magnitude > 308) return false;
-    return std::isfinite(ValueOf(scan));
+    const char* const end = text.data() + text.size();
+    return Walk<Blanks::OnlyAround>(text, conventions, buffer.Data(), [end](const Scan& scan) {
+        if (scan.fault != Fault::None || SkipOuterBlanks<Blanks::OnlyAround>(scan.stop, end) != end)
+            return false;
+        if (WithinRangeWhateverTheDigits(scan)) return true;
+        // A value too small for a double reads as zero, and is finite.
+        const std::optional<std::int64_t> magnitude = MagnitudeOf(scan);
+        if (!magnitude || *magnitude < 308) return true;
+        if (*magnitude > 308) return false;
+        return std::isfinite(ValueOf(scan));
+    });
 }
 
 std::string NumberToText(double value, const NumericConventions& conventions) {
