@@ -95,6 +95,27 @@ inline bool ReadAsTheStandardLibraryDoes(std::string_view text, const NumericCon
            std::memchr(first, '.', text.size()) == nullptr;
 }
 
+// Most entries that pass the test are plain decimals ("3", "12.56"): ASCII
+// digits, perhaps after a minus sign, and at most one period where the period
+// is the decimal mark. A plain decimal of at most 300 characters is a number
+// well within the range of a double: this tells so without reading its value.
+inline bool IsShortPlainDecimal(std::string_view text, const NumericConventions& conventions) {
+    const auto isDigit = [](char c) { return static_cast<unsigned char>(c - '0') < 10; };
+    if (text.size() > 300) return false;
+    const char* at = text.data();
+    const char* const last = at + text.size();
+    if (at != last && *at == '-') ++at;
+    if (at == last || !isDigit(*at)) return false;
+    bool point = false;
+    for (++at; at != last; ++at) {
+        if (isDigit(*at)) continue;
+        if (*at != '.' || point) return false;
+        point = true;
+    }
+    const std::string& decimal = conventions.decimalMark;
+    return !point || decimal.empty() || (decimal.size() == 1 && decimal[0] == '.');
+}
+
 }  // namespace detail
 
 inline double LeadingNumberValue(std::string_view text, const NumericConventions& conventions) {
@@ -105,7 +126,8 @@ inline double LeadingNumberValue(std::string_view text, const NumericConventions
 
 inline bool IsNumberText(std::string_view text, const NumericConventions& conventions) {
     double value = 0.0;
-    return detail::ReadAsTheStandardLibraryDoes(text, conventions, value) ||
+    return detail::IsShortPlainDecimal(text, conventions) ||
+           detail::ReadAsTheStandardLibraryDoes(text, conventions, value) ||
            detail::ScanIsNumberText(text, conventions);
 }
 
