@@ -285,25 +285,11 @@ void Form1::mkol_Click() { SelectOption(Option2); }
 void Form1::mwyj_Click() { close(); }
 
 void Form1::Option1_Click() {
-    if (!Option1->isChecked()) return;
-    Label1->show();
-    Label2->show();
-    Text1->show();
-    Text2->show();
-    Label3->hide();
-    Text3->hide();
-    ShowArea(QString());
+    if (Option1->isChecked()) ShowEntriesOf(area::Shape::Rectangle);
 }
 
 void Form1::Option2_Click() {
-    if (!Option2->isChecked()) return;
-    Label1->hide();
-    Label2->hide();
-    Text1->hide();
-    Text2->hide();
-    Label3->show();
-    Text3->show();
-    ShowArea(QString());
+    if (Option2->isChecked()) ShowEntriesOf(area::Shape::Circle);
 }
 
 void Form1::Command1_Click() {
@@ -339,6 +325,19 @@ void Form1::Command1_Click() {
 // selected one, exactly as a user's click does; a button that is already
 // selected stays as it is.
 void Form1::SelectOption(QRadioButton* option) { option->setChecked(true); }
+
+// The rectangle's two sides or the circle's radius, with their captions;
+// the area shown is cleared.
+void Form1::ShowEntriesOf(area::Shape shape) {
+    const bool rectangle = shape == area::Shape::Rectangle;
+    Label1->setVisible(rectangle);
+    Label2->setVisible(rectangle);
+    Text1->setVisible(rectangle);
+    Text2->setVisible(rectangle);
+    Label3->setVisible(!rectangle);
+    Text3->setVisible(!rectangle);
+    ShowArea(QString());
+}
 
 area::Shape Form1::SelectedShape() const {
     if (Option1->isChecked()) return area::Shape::Rectangle;

@@ -55,6 +55,7 @@ private:
 
     // What the handlers may do with the controls.
     void SelectOption(QRadioButton* option);
+    void ShowEntriesOf(area::Shape shape);
     area::Shape SelectedShape() const;
     void ShowMessage(const QString& text);
     void ShowArea(const QString& area);
