@@ -27,7 +27,7 @@ namespace {
 // ------------------------------------------------------------ characters
 
 bool IsAscii(char c) { return static_cast<unsigned char>(c) < 0x80; }
-bool IsAsciiDigit(char c) { return static_cast<unsigned char>(c - '0') < 10; }
+using detail::IsAsciiDigit;
 
 // Whether `part`, not empty, stands at `at`. Most marks are one byte, or
 // told apart by their first: memcmp is called only for the rest.
@@ -35,10 +35,6 @@ bool StartsWith(const char* at, const char* end, std::string_view part) {
     return !part.empty() && at != end && *at == part[0] &&
            (part.size() == 1 || (static_cast<std::size_t>(end - at) >= part.size() &&
                                  std::memcmp(at + 1, part.data() + 1, part.size() - 1) == 0));
-}
-
-bool SameText(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && (a.empty() || StartsWith(a.data(), a.data() + a.size(), b));
 }
 
 // The bytes of the UTF-8 character whose first byte is `lead`.
@@ -215,7 +211,9 @@ public:
         return !mark.empty() && std::find(forms_.begin(), forms_.end(), mark) != forms_.end();
     }
 
-    // The length of a form at `at`, or 0.
+    // The length of a form at `at`, or 0. The three slots one after another,
+    // empty ones failing at once: a loop over them cost 34 to 39
+    // instructions more a call on " 1 000,5 " (callgrind).
     std::size_t At(const char* at, const char* end) const {
         if (at == end) return 0;
         if (StartsWith(at, end, forms_[0])) return forms_[0].size();
@@ -494,8 +492,8 @@ private:
         const std::string_view group = conventions_.groupMark;
         const std::string_view typedGroup = TypedStandIn(group);
         decimalMarks_.Add(decimal);
-        if (!SameText(group, decimal)) groupMarks_.Add(group);
-        if (!SameText(typedGroup, decimal)) groupMarks_.Add(typedGroup);
+        if (group != decimal) groupMarks_.Add(group);
+        if (typedGroup != decimal) groupMarks_.Add(typedGroup);
         if (Kind().Zero() != conventions_.zeroDigit) TakeLatinDigitMarks();
     }
 
@@ -736,7 +734,7 @@ std::string NumberToText(double value, const NumericConventions& conventions) {
 
     const std::string& decimal = conventions.decimalMark;
     auto* const point =
-        decimal.empty() || decimal == "."
+        detail::PeriodIsTheDecimalMark(conventions)
             ? nullptr
             : static_cast<char*>(std::memchr(first, '.', static_cast<std::size_t>(last - first)));
     if (conventions.zeroDigit == U'0' && (point == nullptr || decimal.size() == 1)) {

@@ -70,6 +70,15 @@ std::string NumberToText(double value, const NumericConventions& conventions);
 
 namespace detail {
 
+inline bool IsAsciiDigit(char c) { return static_cast<unsigned char>(c - '0') < 10; }
+
+// Whether the period is the decimal mark, as for the C locale's conventions
+// (an empty mark counts as the period).
+inline bool PeriodIsTheDecimalMark(const NumericConventions& conventions) {
+    const std::string& decimal = conventions.decimalMark;
+    return decimal.empty() || (decimal.size() == 1 && decimal[0] == '.');
+}
+
 // The two reading rules in full, out of line.
 double ScanLeadingNumber(std::string_view text, const NumericConventions& conventions);
 bool ScanIsNumberText(std::string_view text, const NumericConventions& conventions);
@@ -83,16 +92,14 @@ inline bool ReadAsTheStandardLibraryDoes(std::string_view text, const NumericCon
                                          double& value) {
     const char* const first = text.data();
     const char* const last = first + text.size();
-    const auto isDigit = [](char c) { return static_cast<unsigned char>(c - '0') < 10; };
     // A test of the first character only, in the common case: no second
     // load waits on the first.
-    if (text.empty() || !(isDigit(first[0]) || (first[0] == '-' && text.size() > 1 && isDigit(first[1]))))
+    if (text.empty() ||
+        !(IsAsciiDigit(first[0]) || (first[0] == '-' && text.size() > 1 && IsAsciiDigit(first[1]))))
         return false;
     const auto [end, ec] = std::from_chars(first, last, value, std::chars_format::general);
     if (end != last || ec != std::errc()) return false;
-    const std::string& decimal = conventions.decimalMark;
-    return decimal.empty() || (decimal.size() == 1 && decimal[0] == '.') ||
-           std::memchr(first, '.', text.size()) == nullptr;
+    return PeriodIsTheDecimalMark(conventions) || std::memchr(first, '.', text.size()) == nullptr;
 }
 
 // Most entries that pass the test are plain decimals ("3", "12.56"): ASCII
@@ -100,20 +107,18 @@ inline bool ReadAsTheStandardLibraryDoes(std::string_view text, const NumericCon
 // is the decimal mark. A plain decimal of at most 300 characters is a number
 // well within the range of a double: this tells so without reading its value.
 inline bool IsShortPlainDecimal(std::string_view text, const NumericConventions& conventions) {
-    const auto isDigit = [](char c) { return static_cast<unsigned char>(c - '0') < 10; };
     if (text.size() > 300) return false;
     const char* at = text.data();
     const char* const last = at + text.size();
     if (at != last && *at == '-') ++at;
-    if (at == last || !isDigit(*at)) return false;
+    if (at == last || !IsAsciiDigit(*at)) return false;
     bool point = false;
     for (++at; at != last; ++at) {
-        if (isDigit(*at)) continue;
+        if (IsAsciiDigit(*at)) continue;
         if (*at != '.' || point) return false;
         point = true;
     }
-    const std::string& decimal = conventions.decimalMark;
-    return !point || decimal.empty() || (decimal.size() == 1 && decimal[0] == '.');
+    return !point || PeriodIsTheDecimalMark(conventions);
 }
 
 }  // namespace detail
