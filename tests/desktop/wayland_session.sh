@@ -4,7 +4,8 @@
 # Runs a command in a Wayland desktop session of its own: weston on its
 # headless backend (drawn by the CPU, so that it can be photographed, and
 # with --debug, so that weston-screenshooter may take the photographs), a
-# D-Bus session bus and the accessibility bus, all ended with it. No X
+# D-Bus session bus and the accessibility bus, all ended with it, and with
+# them every process that the command left running (end_all.py). No X
 # display is reachable inside.
 # The command sees WAYLAND_DISPLAY, and WESTON_SCALE (the output's scale).
 # Exits 77 (skipped) when weston or Qt's Wayland platform plugin is missing.
@@ -28,7 +29,7 @@ export XDG_RUNTIME_DIR=$work
 export WESTON_SCALE=$scale
 unset DISPLAY WAYLAND_DISPLAY WAYLAND_SOCKET
 # shellcheck disable=SC2016 # the inner bash expands them, inside the session
-exec dbus-run-session -- bash -c '
+exec /usr/bin/python3 "$(dirname "$0")/end_all.py" dbus-run-session -- bash -c '
         set -euo pipefail
         work=$XDG_RUNTIME_DIR
         /usr/libexec/at-spi-bus-launcher --launch-immediately &
