@@ -17,5 +17,11 @@ for preset in "${presets[@]}"; do
     echo "== ${preset} build"
     cmake --preset "${preset}" >/dev/null
     cmake --build --preset "${preset}"
-    ctest --preset "${preset}" --parallel "${jobs}"
+    filter=()
+    if [[ ${preset} == default && $(id -u) -eq 0 ]]; then
+        # As root the package tests run every desktop test of debian/tests
+        # against the built package (autopkgtest): not again from here.
+        filter=(--label-exclude '^(window|window-manager|wayland|desktop|screen-reader|input-method)$')
+    fi
+    ctest --preset "${preset}" --parallel "${jobs}" "${filter[@]}"
 done

@@ -91,11 +91,19 @@ remove_system() {
         fi
     done
     sleep 1  # let the ended processes release their files
-    for point in tmp dev proc; do
+    for point in var/cache/apt/archives tmp dev proc; do
         if mountpoint -q "${root}/${point}"; then
             umount -R "${root}/${point}" || umount -R --lazy "${root}/${point}"
         fi
     done
     # --one-file-system: never through something still mounted.
     rm -rf --one-file-system "${root}"
+}
+
+# Lends this machine's downloaded packages to the system at $1 (the same
+# release), so that what it installs is not fetched again; remove_system
+# unmounts it.
+share_package_cache() {
+    local root=$1
+    mount --bind /var/cache/apt/archives "${root}/var/cache/apt/archives"
 }

@@ -2,16 +2,18 @@
 # SPDX-FileCopyrightText: 2026 The pole-figury developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that building, running and testing need, and
-# only when some are missing. debian/control's Build-Depends is the one list
-# of them: dpkg-checkbuilddeps tells what is missing, apt-get build-dep
-# installs it. With --run, only what building and running the program need:
-# the list without the packages marked <!nocheck>, which only the tests,
-# benchmarks and fuzzers use, and with what the package recommends.
+# only those that are missing. Three lists, each for its own reader:
+# - debian/control's Build-Depends: what building the package needs, and
+#   its build-time tests (<!nocheck>);
+# - the Depends of debian/tests/control: the desktop tests, which
+#   autopkgtest runs against the installed package and CTest against the
+#   build tree;
+# - scripts/developer-packages: lint, fuzzing, benchmarks, Debian's QA tools.
+# With --run, only what building and running the program need:
+# Build-Depends without <!nocheck>, and what the package recommends.
 # Usage: setup.sh [--run]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-profile=()
-[[ ${1:-} == --run ]] && profile=(-P nocheck)
 
 as_root=()
 [[ $(id -u) -ne 0 ]] && as_root=(sudo)
@@ -25,6 +27,17 @@ apt_get() {
     "${as_root[@]}" apt-get -y -qq --no-install-recommends "$@" >/dev/null
 }
 
+# Installs those of the named packages that are not installed yet.
+install_missing() {
+    local package missing=()
+    for package in "$@"; do
+        dpkg-query -W -f '${Status}' "$package" 2>/dev/null | grep -q ' installed$' || missing+=("$package")
+    done
+    [[ ${#missing[@]} -eq 0 ]] || { echo "Installing: ${missing[*]}"; apt_get install "${missing[@]}"; }
+}
+
+profile=()
+[[ ${1:-} == --run ]] && profile=(-P nocheck)
 command -v dpkg-checkbuilddeps >/dev/null || apt_get install dpkg-dev
 if ! unmet=$(dpkg-checkbuilddeps "${profile[@]}" 2>&1); then
     echo "Installing: $(sed -n 's/.*[Uu]nmet build dependencies: //p' <<<"$unmet")"
@@ -33,13 +46,19 @@ fi
 if [[ ${#profile[@]} -ne 0 ]]; then
     # Running also takes what the package recommends: qt6-wayland, without
     # which the program runs through Xwayland in a Wayland session.
-    missing=()
-    for package in $(sed -n 's/^Recommends://p' debian/control | tr ',' ' '); do
-        dpkg-query -W -f '${Status}' "$package" 2>/dev/null | grep -q ' installed$' || missing+=("$package")
-    done
-    [[ ${#missing[@]} -eq 0 ]] || { echo "Installing: ${missing[*]}"; apt_get install "${missing[@]}"; }
+    # shellcheck disable=SC2046 # one package a word
+    install_missing $(sed -n 's/^Recommends://p' debian/control | tr ',' ' ')
     exit 0
 fi
+
+# The Depends fields of debian/tests/control (continuation lines
+# included), less "@", the package itself; then the developer's list.
+test_depends=$(awk '/^Depends:/ { on = 1; sub(/^Depends:/, ""); print; next }
+                    /^[ \t]/ && on { print; next }
+                    { on = 0 }' debian/tests/control | tr ',' '\n' | tr -d ' \t' | grep -vx -e '@' -e '' | sort -u)
+developer=$(sed -e 's/#.*//' -e '/^[[:space:]]*$/d' scripts/developer-packages)
+# shellcheck disable=SC2086 # one package a word
+install_missing $test_depends $developer
 
 # The screen-reader test walks the window in Polish too; without the locale
 # Orca would speak its role words in English.

@@ -12,6 +12,7 @@ import re
 import subprocess
 import sys
 import time
+import traceback
 
 import pyatspi
 
@@ -26,6 +27,36 @@ def check(condition, message):
     if not condition:
         fail(message)
     print(f"ok: {message}")
+
+
+def run_scenarios(scenarios):
+    """Runs each scenario (a function of no arguments) to its end, whatever
+    the others did, names each one that failed or was skipped, and ends the
+    process: 1 when any failed, 77 when all were skipped, else 0. A scenario
+    ends its own program and windows, also when it fails."""
+    failed, skipped = [], []
+    for scenario in scenarios:
+        name = scenario.__name__
+        print(f"== {name}", flush=True)
+        try:
+            scenario()
+        except SystemExit as end:
+            if end.code == 77:
+                skipped.append(name)
+            elif end.code not in (None, 0):
+                if not isinstance(end.code, int):
+                    print(end.code, flush=True)
+                failed.append(name)
+        except Exception:  # a fault of the test itself: told, and the next runs
+            traceback.print_exc()
+            failed.append(name)
+    for name in failed:
+        print(f"FAIL: scenario {name}")
+    for name in skipped:
+        print(f"SKIPPED: scenario {name}")
+    print(f"scenarios: {len(scenarios) - len(failed) - len(skipped)} passed, {len(failed)} failed, "
+          f"{len(skipped)} skipped", flush=True)
+    sys.exit(1 if failed else 77 if len(skipped) == len(scenarios) else 0)
 
 
 def wait_for(what, probe, timeout=TIMEOUT):

@@ -22,6 +22,7 @@ Usage: native_desktop_test.py PROGRAM SCREENSHOT_FOLDER gnome|kwin|openbox wayla
 Run inside a desktop session (see desktop_session.sh). Exits 77 (skipped)
 when the compositor is not installed or cannot start here.
 """
+import ctypes
 import json
 import os
 import re
@@ -44,7 +45,11 @@ WIDTH, HEIGHT = 1024, 768
 SOCKET = "wayland-desktop-test"
 TOLERANCE = 2
 PROGRAM = None
-QT_VERSION = subprocess.run(["qtpaths6", "--qt-version"], capture_output=True, text=True).stdout.strip()
+# The Qt that the program runs with, as that Qt itself says (no Qt tools
+# need be installed beside the program).
+_qt_core = ctypes.CDLL("libQt6Core.so.6")
+_qt_core.qVersion.restype = ctypes.c_char_p
+QT_VERSION = _qt_core.qVersion().decode()
 QT_SPEAKS_XDG_DIALOG = tuple(int(n) for n in QT_VERSION.split(".")[:2]) >= (6, 8)
 with open(os.path.join(DATA, f"{APP_ID}.desktop")) as desktop_file:
     STARTUP_WM_CLASS = re.search(r"^StartupWMClass=(.*)$", desktop_file.read(), re.M).group(1)

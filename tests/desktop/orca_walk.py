@@ -324,7 +324,9 @@ def missing_prerequisite(locale):
             return f"{tool} is not installed"
     available = subprocess.run(["locale", "-a"], capture_output=True, text=True).stdout.split()
     wanted = locale.replace("UTF-8", "utf8")
-    if locale != "C.UTF-8" and wanted not in available:
+    # A locale compiled into a folder of its own, named by LOCPATH, does too.
+    compiled = os.path.isdir(os.path.join(os.environ.get("LOCPATH", "/nonexistent"), locale))
+    if locale != "C.UTF-8" and wanted not in available and not compiled:
         return f"the locale {locale} is not generated"
     return None
 

@@ -24,7 +24,7 @@ import time
 import pyatspi
 
 from atspi_check import (CONTROLS, Form1Controls, check, check_ended_by, drawn_centre, expected_place, find, geometry,
-                         set_text, showing, text_of, text_width, wait_for, within)
+                         run_scenarios, set_text, showing, text_of, text_width, wait_for, within)
 from keyboards import in_digits, press_number_row, set_layout
 
 PROGRAM = sys.argv[1]
@@ -702,18 +702,10 @@ if __name__ == "__main__":
     os.makedirs(SHOTS, exist_ok=True)
     manager = start_window_manager(WINDOW_MANAGER) if WINDOW_MANAGER else None
     try:
-        title_and_size()
-        where_the_pixels_are()
-        characters_read_back()
-        road_of_one_calculation()
-        polish_locale()
-        indian_locale()
-        arabic_locale()
-        scale_two()
-        large_text()
-        if WINDOW_MANAGER:
-            # Keys as a desktop's window manager routes them (see docs/desktops.md).
-            typed_by_layout()
+        run_scenarios([title_and_size, where_the_pixels_are, characters_read_back, road_of_one_calculation,
+                       polish_locale, indian_locale, arabic_locale, scale_two, large_text]
+                      # Keys as a desktop's window manager routes them (see docs/desktops.md).
+                      + ([typed_by_layout] if WINDOW_MANAGER else []))
     finally:
         if manager:
             manager.terminate()

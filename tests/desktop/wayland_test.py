@@ -23,7 +23,7 @@ import time
 import pyatspi
 
 from atspi_check import (CONTROLS, TIMEOUT, Form1Controls, check, expected_place, fail, find, press, quit_and_check,
-                         set_text, showing, text_of, text_width, wait_for, within)
+                         run_scenarios, set_text, showing, text_of, text_width, wait_for, within)
 
 PROGRAM = sys.argv[1]
 SHOTS = sys.argv[2]
@@ -311,10 +311,15 @@ if __name__ == "__main__":
         sys.exit(0)
     margins, buffer = decoration_margins()
     print(f"Qt's decoration adds {margins[0]} x {margins[1]} pixels to the buffer {buffer[0]} x {buffer[1]}")
-    title_controls_and_calculation()
-    polish_locale()
-    qt_scale_two(margins)
-    # The same program on an output of scale 2, in a compositor of its own.
-    here = os.path.dirname(os.path.abspath(__file__))
-    subprocess.run([os.path.join(here, "wayland_session.sh"), "--scale", "2", sys.executable, os.path.abspath(__file__),
-                    PROGRAM, SHOTS, f"{buffer[0]}x{buffer[1]}"], check=True, timeout=4 * TIMEOUT)
+
+    def qt_scale_factor_two():
+        qt_scale_two(margins)
+
+    def output_of_scale_two():
+        """The same program on an output of scale 2, in a compositor of its own."""
+        here = os.path.dirname(os.path.abspath(__file__))
+        subprocess.run([os.path.join(here, "wayland_session.sh"), "--scale", "2", sys.executable,
+                        os.path.abspath(__file__), PROGRAM, SHOTS, f"{buffer[0]}x{buffer[1]}"],
+                       check=True, timeout=4 * TIMEOUT)
+
+    run_scenarios([title_controls_and_calculation, polish_locale, qt_scale_factor_two, output_of_scale_two])

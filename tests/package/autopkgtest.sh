@@ -10,7 +10,9 @@
 # namespace to a chrooted process) and wants root's ranges in /etc/subuid
 # and /etc/subgid, and virt-schroot wants a configuration under
 # /etc/schroot. What schroot would mount, this script mounts: /proc, /dev
-# and a /tmp of the testbed's own.
+# and a /tmp of the testbed's own. The testbed installs each test's
+# Depends from this machine's package cache where it can (the desktop tests
+# need some 500 MB of packages).
 # Exits 77 (skipped) when not root, or when testbed.sh could not make the
 # fresh Debian (and said why); fails unless every test ran and passed.
 # Usage: autopkgtest.sh PACKAGE_DIR TARBALL.tar.gz OUTPUT_DIR
@@ -30,6 +32,7 @@ trap 'exit 130' INT TERM
 chmod 755 "$root"
 tar -C "$root" -xzf "$tarball"
 mount_system "${root}"
+share_package_cache "${root}"
 
 changes=$(ls "$packages"/pole-figury_*.changes)
 rm -rf "$output"

@@ -14,6 +14,8 @@ fail() {
     exit 1
 }
 
+compgen -G "$packages/pole-figury_*.deb" >/dev/null ||
+    { echo "SKIPPED: no package was built (see the test package_build)"; exit 77; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 dpkg-deb -x "$(ls "$packages"/pole-figury_*.deb)" "$work"

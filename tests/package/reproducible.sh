@@ -1,38 +1,29 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The pole-figury developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds the package twice, from two copies of the source in two different
-# folders, under a different umask, time zone and locale, and checks that
-# the .deb files are byte-identical (Debian's reproducible-builds
-# criterion). diffoscope, where installed, shows what differs.
-# With REFERENCE_DIR (the results of an earlier scripts/build-package.sh,
-# built as the first build below is), that build stands for the first one.
-# Usage: reproducible.sh OUTPUT_DIR [REFERENCE_DIR]
+# Builds the package a second time and checks that the .deb files are
+# byte-identical to the first build's (Debian's reproducible-builds
+# criterion). The first build is REFERENCE_DIR (package_build's: a build
+# daemon's build with the tests, in a fresh Debian). The second is made in
+# another fresh Debian, with the nocheck profile and only the
+# Build-Depends it leaves, in another folder, under another umask, time
+# zone and locale (tests/package/buildd.sh). diffoscope, where installed,
+# shows what differs.
+# Exits 77 (skipped) when the second build cannot be made here (see
+# buildd.sh).
+# Usage: reproducible.sh OUTPUT_DIR REFERENCE_DIR TARBALL.tar.gz
 set -euo pipefail
-source=$(cd "$(dirname "$0")/../.." && pwd)
-output=$(realpath -m "$1")
-reference=${2:+$(realpath "$2")}
+here=$(cd "$(dirname "$0")" && pwd)
+output=$(realpath -m "${1:?usage: $0 OUTPUT_DIR REFERENCE_DIR TARBALL.tar.gz}")
+first=$(realpath "${2:?usage: $0 OUTPUT_DIR REFERENCE_DIR TARBALL.tar.gz}")
+tarball=${3:?usage: $0 OUTPUT_DIR REFERENCE_DIR TARBALL.tar.gz}
 
-build() {  # FOLDER UMASK TZ LOCALE [DPKG_BUILDPACKAGE_ARGUMENT...]
-    local folder=$1 mask=$2 zone=$3 locale=$4
-    shift 4
-    echo "build in $folder: umask $mask, TZ=$zone, LC_ALL=$locale $*"
-    (umask "$mask" && TZ=$zone LC_ALL=$locale "$source/scripts/build-package.sh" "$folder" -b "$@") \
-        >"$folder.log" 2>&1 || { tail -n 50 "$folder.log"; echo "FAIL: the build in $folder failed"; exit 1; }
-}
-
-mkdir -p "$output"
-first=$reference
-if [[ -z $first ]]; then
-    first=$output/first
-    build "$first" 0022 UTC C.UTF-8
-fi
-# The second build: another folder of another depth and name length,
-# group-writable files, a time zone far from UTC, and a locale without
-# UTF-8. Its tests are left out (nocheck): they do not go into the package.
-second=$output/second-build/in/another/place
-mkdir -p "$(dirname "$second")"
-DEB_BUILD_OPTIONS=nocheck build "$second" 0002 Pacific/Kiritimati POSIX -Pnocheck
+second=$output/second
+echo "second build: umask 0002, TZ=Pacific/Kiritimati, LC_ALL=POSIX, nocheck, in another folder"
+status=0
+BUILD_UMASK=0002 TZ=Pacific/Kiritimati LC_ALL=POSIX BUILD_FOLDER=/root/second-build/in/another/place \
+    "$here/buildd.sh" nocheck "$tarball" "$second" || status=$?
+[[ $status -eq 0 ]] || exit "$status"
 
 status=0
 for deb in "$first"/*.deb; do

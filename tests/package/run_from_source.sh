@@ -1,22 +1,46 @@
-#!/bin/bash
+#!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The pole-figury developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# A newcomer's first command, ./run.sh, on this system (a fresh Debian in
-# the suite's run): it must install what building and running need and
-# none of the packages only the tests need (debian/control's <!nocheck>
-# Build-Depends), build the program and show its window. A second ./run.sh
-# installs and builds nothing and shows the window again. Reports how long
-# the first run took to the window, and how many packages and how much of
-# /usr the system then holds.
+# A newcomer's first command, ./run.sh, on a fresh Debian (testbed.sh's,
+# unpacked for this run alone and removed after it): it must install what
+# building and running need and none of the packages only the tests need
+# (debian/control's <!nocheck> Build-Depends), build the program and show
+# its window. A second ./run.sh installs and builds nothing and shows the
+# window again. Reports how long the first run took to the window, and how
+# many packages and how much of /usr the system then holds. This tests the
+# source, not the package: a CTest entry (label package), not autopkgtest.
+# Exits 77 (skipped) when not root, or when testbed.sh could not make the
+# fresh Debian (and said why).
+# Usage: run_from_source.sh TARBALL.tar.gz
 set -euo pipefail
 fail() {
     echo "FAIL: $*"
     exit 1
 }
-source=${AUTOPKGTEST_TMP:?}/pole-figury
-mkdir -p "$source"
-tar --exclude=./build -c . | tar -C "$source" -x
-cd "$source"
+
+if [[ ${1:-} != --inside ]]; then
+    # shellcheck source=scripts/chroot.sh
+    . "$(dirname "$0")/../../scripts/chroot.sh"
+    source=$(cd "$(dirname "$0")/../.." && pwd)
+    tarball=$(realpath -m "${1:?usage: $0 TARBALL.tar.gz}")
+    [[ $(id -u) -eq 0 ]] || skip "entering a fresh Debian with chroot needs root"
+    [[ -f $tarball ]] || skip "no fresh Debian to test on (see the test package_testbed)"
+    root=$(mktemp -d /var/tmp/pole-figury-newcomer.XXXXXX)
+    trap 'remove_system "${root}"' EXIT
+    trap 'exit 130' INT TERM
+    chmod 755 "$root"
+    tar -C "$root" -xzf "$tarball"
+    mount_system "$root"
+    share_package_cache "$root"
+    mkdir -p "$root/root/pole-figury"
+    tar -C "$source" --exclude=./build --exclude=./.git --exclude=./.cache -c . | tar -C "$root/root/pole-figury" -x
+    # What this test itself uses to see the window: an X server and xwininfo.
+    chroot "$root" /bin/sh -c 'apt-get update -qq && DEBIAN_FRONTEND=noninteractive \
+        apt-get install -y -qq --no-install-recommends x11-utils xvfb >/dev/null'
+    chroot "$root" /usr/bin/env -i HOME=/root PATH=/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8 \
+        /bin/bash -c 'cd /root/pole-figury && tests/package/run_from_source.sh --inside' </dev/null
+    exit
+fi
 packages_before=$(dpkg-query -W -f '${db:Status-Abbrev}\n' | grep -c '^ii')
 
 # ./run.sh ARGUMENT...: starts it, waits for its window Form1, then ends the
