@@ -22,6 +22,7 @@ Usage: native_desktop_test.py PROGRAM SCREENSHOT_FOLDER gnome|kwin|openbox wayla
 Run inside a desktop session (see desktop_session.sh). Exits 77 (skipped)
 when the compositor is not installed or cannot start here.
 """
+import argparse
 import json
 import os
 import re
@@ -34,13 +35,21 @@ import time
 import pyatspi
 from gi.repository import Gio, GLib
 
-from atspi_check import (Form1Controls, check, check_ended_by, fail, find, geometry, press, set_text, showing,
-                         wait_for)
+import sharpness
+from atspi_check import (CONTROLS, Form1Controls, check, check_ended_by, fail, find, geometry, press, set_text,
+                         showing, wait_for)
 
 APP_ID = "org.polefigury.PoleFigury"
 SOURCE = os.path.dirname(os.path.abspath(__file__))
 DATA = os.path.join(SOURCE, "..", "..", "data")
 WIDTH, HEIGHT = 1024, 768
+# The monitor at a scale, in its pixels: whole logical sizes at 1.25, 1.5
+# and 2, and within the test's Xvfb (1280 x 1024), whose screenshots KWin's
+# rows take.
+SCALED_WIDTH, SCALED_HEIGHT = 1200, 960
+# The controls with a caption that shows from the start ("Promien" comes up
+# with the circle).
+CAPTIONED = ("Label1", "Label2", "Label4", "Label5", "Frame1", "Option1", "Option2", "Command1")
 SOCKET = "wayland-desktop-test"
 TOLERANCE = 2
 PROGRAM = None
@@ -91,14 +100,16 @@ class Gnome:
         const tracker = Shell.WindowTracker.get_default();
         JSON.stringify(global.get_window_actors().map(a => a.meta_window).map(w => {
             const r = w.get_frame_rect(), app = tracker.get_window_app(w), parent = w.get_transient_for();
+            const c = w.frame_rect_to_client_rect(r);
             return {title: w.get_title(), x: r.x, y: r.y, width: r.width, height: r.height,
+                    client: [c.x, c.y, c.width, c.height],
                     modal: w.get_window_type() === Meta.WindowType.MODAL_DIALOG,
                     attached: w.is_attached_dialog(), maximizable: w.can_maximize(),
                     x11: w.get_client_type() === Meta.WindowClientType.X11,
                     app: app ? app.get_id() : null, parent: parent ? parent.get_title() : null};
         }))"""
 
-    def __init__(self, session, work):
+    def __init__(self, session, work, scale=1, features=None):
         if shutil.which("gnome-shell") is None:
             skip("gnome-shell is not installed")
         settings = os.path.join(work, "config", "glib-2.0", "settings")
@@ -106,9 +117,15 @@ class Gnome:
         with open(os.path.join(settings, "keyfile"), "w") as keyfile:
             keyfile.write("[org/gnome/desktop/wm/preferences]\nbutton-layout='appmenu:minimize,maximize,close'\n"
                           "[org/gnome/desktop/interface]\nenable-animations=false\n")
+            if features is not None:  # otherwise the release's own defaults
+                keyfile.write(f"[org/gnome/mutter]\nexperimental-features={features!r}\n")
         self.env = dict(os.environ, XDG_CURRENT_DESKTOP="GNOME", GSETTINGS_BACKEND="keyfile",
                         XDG_CONFIG_HOME=os.path.join(work, "config"), MUTTER_DEBUG_DUMMY_MODE_SPECS=f"{WIDTH}x{HEIGHT}",
                         XDG_DATA_DIRS=f"{data_folder(work)}:/usr/local/share:/usr/share")
+        if scale != 1:
+            self.env.update(MUTTER_DEBUG_DUMMY_MODE_SPECS=f"{SCALED_WIDTH}x{SCALED_HEIGHT}",
+                            MUTTER_DEBUG_DUMMY_MONITOR_SCALES=str(scale))
+        self.helpers = []
         command = ["gnome-shell", "--unsafe-mode"]
         if session == "wayland":
             command += ["--nested", "--wayland", "--wayland-display", SOCKET]
@@ -156,6 +173,21 @@ class Gnome:
             key = self.eval("GLib.getenv('XAUTHORITY')") or (keys[0] if keys else None)
             if key:
                 self.program_env["XAUTHORITY"] = key
+            self.start_settings_daemon()
+        # The program reads the desktop's settings where the shell does.
+        self.program_env.update(GSETTINGS_BACKEND="keyfile", XDG_CONFIG_HOME=self.env["XDG_CONFIG_HOME"])
+
+    def start_settings_daemon(self):
+        """GNOME's XSETTINGS daemon on Xwayland, as every GNOME session runs
+        it: it tells X11 programs the scale (Xft/DPI), which they have from
+        nowhere else. It warns that there is no session manager."""
+        daemon = "/usr/libexec/gsd-xsettings"
+        if not os.access(daemon, os.X_OK):
+            skip(f"{daemon} (gnome-settings-daemon) is not installed")
+        env = dict(self.env, **{k: v for k, v in self.program_env.items() if k in ("DISPLAY", "XAUTHORITY")})
+        self.helpers.append(subprocess.Popen([daemon], env=env, stdout=self.log, stderr=subprocess.STDOUT))
+        wait_for("gsd-xsettings to give Xwayland its Xft.dpi", lambda: "Xft.dpi" in subprocess.run(
+            ["xprop", "-root", "RESOURCE_MANAGER"], capture_output=True, text=True, env=env).stdout)
 
     def ready(self):
         try:
@@ -174,12 +206,26 @@ class Gnome:
     def windows(self):
         return json.loads(self.eval(self.WINDOWS))
 
+    def scale(self):
+        return self.eval("global.display.get_monitor_scale(0)")
+
     def screenshot(self, path):
-        """GNOME Shell's own photograph of the screen, windows drawn as it draws them."""
+        """GNOME Shell's own photograph of the screen, windows drawn as it
+        draws them, in the monitor's pixels (at a fractional scale the
+        nested window on the Xvfb shows logical pixels only)."""
         session_bus_call("org.gnome.Shell.Screenshot", "/org/gnome/Shell/Screenshot", "org.gnome.Shell.Screenshot",
                          "Screenshot", GLib.Variant("(bbs)", (False, False, path)), "(bs)")
 
+    def client_in_screenshot(self, window, shot):
+        """A window's client area in the screenshot's pixels: the shell
+        speaks of its stage, logical or physical by its layout."""
+        stage_width = self.eval("global.stage.width")
+        return [v * shot.width / stage_width for v in window["client"]]
+
     def end(self):
+        for helper in self.helpers:
+            helper.terminate()
+            helper.wait(timeout=20)
         self.process.terminate()
         self.process.wait(timeout=20)
 
@@ -191,13 +237,15 @@ class Kwin:
     # Every window KWin has, as KWin sees it (Plasma 5 calls them clients).
     WINDOWS = """
         const all = workspace.windowList ? workspace.windowList() : workspace.clientList();
+        const client = w => w.clientGeometry || w.bufferGeometry;  // KWin 5.27 has the latter only
         print("WINDOWS " + JSON.stringify(Array.from(all).map(w => ({
             title: w.caption, x: w.frameGeometry.x, y: w.frameGeometry.y, width: w.frameGeometry.width,
             height: w.frameGeometry.height, modal: w.modal, attached: false, maximizable: w.maximizable,
+            client: [client(w).x, client(w).y, client(w).width, client(w).height],
             app: w.desktopFileName ? w.desktopFileName + ".desktop" : null, wmClass: String(w.resourceClass),
             parent: w.transientFor ? w.transientFor.caption : null}))));"""
 
-    def __init__(self, session, work):
+    def __init__(self, session, work, scale=1, features=None):
         self.work = work
         self.scripts = 0
         binary = "kwin_wayland" if session == "wayland" else "kwin_x11"
@@ -211,8 +259,13 @@ class Kwin:
             # The packaged kwin_wayland carries a file capability that cannot
             # be granted in a chroot or container; a copy carries none.
             path = shutil.copy(path, os.path.join(work, binary))
-            command = [path, "--x11-display", os.environ["DISPLAY"], "--width", str(WIDTH), "--height",
-                       str(HEIGHT), "--socket", SOCKET, "--no-lockscreen", "--no-global-shortcuts"]
+            # The size is logical: the nested window, the output's pixels, is
+            # that times the scale, and the output has that scale (as
+            # kscreen-doctor reports it).
+            width, height = (WIDTH, HEIGHT) if scale == 1 else (SCALED_WIDTH / scale, SCALED_HEIGHT / scale)
+            command = [path, "--x11-display", os.environ["DISPLAY"], "--width", f"{width:g}", "--height",
+                       f"{height:g}", "--scale", f"{scale:g}", "--socket", SOCKET, "--no-lockscreen",
+                       "--no-global-shortcuts"]
         else:
             command = [path, "--replace"]
         self.log_path = os.path.join(work, "kwin.log")
@@ -236,11 +289,35 @@ class Kwin:
             return False
 
     def windows(self):
+        return self.run_script(self.WINDOWS, "WINDOWS")
+
+    def nested_window(self):
+        """KWin's own window on the Xvfb: its place and size there."""
+        listing = subprocess.run(["xwininfo", "-root", "-children"], capture_output=True, text=True).stdout
+        found = re.search(r'^\s*(0x[0-9a-f]+) "KDE Wayland Compositor.*?(\d+)x(\d+)\+(-?\d+)\+(-?\d+)', listing, re.M)
+        return tuple(int(v) for v in found.groups()[1:]) if found else None
+
+    def scale(self):
+        """The output's pixels per logical pixel: the nested window against
+        the workspace's logical size."""
+        size = self.run_script('print("SIZE " + JSON.stringify(workspace.virtualScreenSize || '
+                               '{width: workspace.displayWidth, height: workspace.displayHeight}));', "SIZE",
+                               r"SIZE (\{.*\})")
+        nested = self.nested_window()
+        return nested[0] / size["width"] if size and nested else None
+
+    def client_in_screenshot(self, window, shot):
+        width, height, x, y = self.nested_window()
+        k = self.scale()
+        cx, cy, cw, ch = window["client"]
+        return [x + cx * k, y + cy * k, cw * k, ch * k]
+
+    def run_script(self, body, name, pattern=r"WINDOWS (\[.*\])"):
         """Runs the script, and reads what it printed into KWin's log."""
         self.scripts += 1
-        script = os.path.join(self.work, f"windows{self.scripts}.js")
+        script = os.path.join(self.work, f"{name.lower()}{self.scripts}.js")
         with open(script, "w") as file:
-            file.write(self.WINDOWS)
+            file.write(body)
         with open(self.log_path) as log:
             start = len(log.read())
         name = f"pole-figury-{self.scripts}"
@@ -256,7 +333,7 @@ class Kwin:
             deadline = time.monotonic() + 5
             while time.monotonic() < deadline:
                 with open(self.log_path) as log:
-                    found = re.search(r"WINDOWS (\[.*\])", log.read()[start:])
+                    found = re.search(pattern, log.read()[start:])
                 if found:
                     return json.loads(found.group(1))
                 time.sleep(0.05)
@@ -277,7 +354,7 @@ class Openbox:
     """openbox, a window manager without a compositor: what it did, as the
     X server tells it."""
 
-    def __init__(self, session, work):
+    def __init__(self, session, work, scale=1, features=None):
         if shutil.which("openbox") is None or session != "x11":
             skip("openbox is not installed, or asked for outside X11")
         self.process = subprocess.Popen(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL,
@@ -368,18 +445,114 @@ def check_box(compositor, what, x11, env):
         check("_NET_WM_STATE_MODAL" in properties, f"{what}: the X server has the box modal")
 
 
+def extents(accessible):
+    place = accessible.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return place.x, place.y, place.width, place.height
+
+
+def captioned_places(form):
+    """Form1's and each captioned control's place, in the program's pixels."""
+    return extents(form.frame), {name: extents(form.control(name)) for name in CAPTIONED}
+
+
+def reference_drawing(program, scale, work):
+    """The program's own drawing at the scale (QT_SCALE_FACTOR) on the bare
+    Xvfb, before any compositor runs there: each captioned control's pixels,
+    and Form1's size in pixels."""
+    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb", LC_ALL="C.UTF-8",
+               QT_SCALE_FACTOR=f"{scale:g}")
+    process = subprocess.Popen([program], env=env, stderr=subprocess.DEVNULL)
+    try:
+        form = Form1Controls(process)
+        frame, controls = captioned_places(form)
+        time.sleep(0.5)  # its first frame drawn
+        path = os.path.join(work, "reference.png")
+        subprocess.run(["import", "-window", "root", path], check=True)
+        shot = sharpness.Grey.load(path)
+    finally:
+        process.kill()
+        process.wait()
+    return {name: shot.crop(*place) for name, place in controls.items()}, frame[2:]
+
+
+def caption_of(button):
+    """Where a button's caption lies in it: its ink inside the border,
+    with two pixels around."""
+    darkest, lightest = sharpness.levels(button)
+    inset = button.height // 5
+    inner = button.crop(inset, inset, button.width - 2 * inset, button.height - 2 * inset)
+    left, top, right, bottom = sharpness.ink_extent(inner, darkest, lightest)
+    return inset + left - 2, inset + top - 2, right - left + 4, bottom - top + 4
+
+
+def check_drawing(compositor, form, reference, what, path, scale):
+    """Form1 as the desktop shows it at the scale, against the program's
+    own drawing: its size in the monitor's pixels, every caption whole, the
+    caption of "Oblicz" sharp."""
+    controls_reference, size_reference = reference
+    shot = sharpness.Grey.load(path)
+    client = compositor.client_in_screenshot(window(compositor, "Form1"), shot)
+    check(all(abs(a - b) <= TOLERANCE for a, b in zip(client[2:], size_reference)),
+          f"{what}: Form1 is {client[2]:.0f}x{client[3]:.0f} pixels of the monitor, as the program draws itself at "
+          f"{scale:g} ({size_reference[0]}x{size_reference[1]})")
+    frame, places = captioned_places(form)
+    pixels = client[2] / frame[2]  # the monitor's pixels per pixel of the program
+    found = {}
+    for name, place in places.items():
+        x, y = client[0] + (place[0] - frame[0]) * pixels, client[1] + (place[1] - frame[1]) * pixels
+        found[name] = sharpness.compare(shot, controls_reference[name], x, y)
+        check(found[name] is not None and sharpness.whole(found[name]),
+              f"{what}: the caption of {CONTROLS[name][1]} is whole ({found[name] and found[name]['ink']} against "
+              f"{found[name] and found[name]['reference_ink']})")
+    button = controls_reference["Command1"]
+    caption = caption_of(button)
+    place = places["Command1"]
+    measures = sharpness.compare(shot, button.crop(*caption), client[0] + (place[0] - frame[0]) * pixels + caption[0],
+                                 client[1] + (place[1] - frame[1]) * pixels + caption[1])
+    check(measures is not None and sharpness.sharp(measures),
+          f"{what}: the caption of Oblicz is sharp: {measures and sharpness.describe(measures)} "
+          f"(at least {sharpness.SHARP_LAPLACIAN_SHARE:.0%} of the reference's Laplacian)")
+    return measures
+
+
 def main():
-    program, screenshots, desktop, session = sys.argv[1:5]
+    parser = argparse.ArgumentParser(description="pole-figury under a desktop's own compositor")
+    parser.add_argument("program")
+    parser.add_argument("screenshots")
+    parser.add_argument("desktop", choices=("gnome", "kwin", "openbox"))
+    parser.add_argument("session", choices=("wayland", "x11"))
+    parser.add_argument("--scale", type=float, default=1,
+                        help="the monitor's scale (a Wayland session of GNOME or KWin): then also Form1's size, "
+                             "its captions whole and sharp against the program's own drawing at that scale")
+    parser.add_argument("--mutter-features", metavar="LIST",
+                        help="GNOME's experimental-features, comma-separated (empty: none); "
+                             "without it, the release's own defaults")
+    arguments = parser.parse_args()
+    program, screenshots, desktop, session, scale = (arguments.program, arguments.screenshots, arguments.desktop,
+                                                     arguments.session, arguments.scale)
+    if scale != 1 and (desktop == "openbox" or session != "wayland"):
+        parser.error("--scale is for the Wayland sessions of GNOME and KWin")
+    features = None
+    if arguments.mutter_features is not None:
+        features = [f for f in arguments.mutter_features.split(",") if f]
     global PROGRAM
     PROGRAM = os.path.abspath(program)
     os.makedirs(screenshots, exist_ok=True)
     what = f"{desktop} {session}"
     prefix = f"{desktop}-{session}"
+    if scale != 1:
+        what += f" at {scale:g}" + ("" if features is None else f" with features [{', '.join(features)}]")
+        prefix += f"-{scale:g}" + ("" if features is None else "-" + "-".join(features or ["none"]))
     work = tempfile.mkdtemp()
     os.environ.pop("WAYLAND_DISPLAY", None)
-    compositor = {"gnome": Gnome, "kwin": Kwin, "openbox": Openbox}[desktop](session, work)
+    reference = reference_drawing(program, scale, work) if scale != 1 else None
+    compositor = {"gnome": Gnome, "kwin": Kwin, "openbox": Openbox}[desktop](session, work, scale, features)
     started = time.monotonic()
     try:
+        if scale != 1:
+            reported = compositor.scale()
+            if reported is None or abs(reported - scale) > 0.01:
+                skip(f"{desktop} gives the monitor a scale of {reported}, not {scale:g}, with these settings")
         env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", LC_ALL="C.UTF-8", **compositor.program_env)
         env.pop("QT_QPA_PLATFORM", None)  # the platform is the program's own choice, as in a user's session
         stderr = open(os.path.join(work, "program.err"), "w+")
@@ -398,7 +571,12 @@ def main():
             if desktop == "gnome":
                 check(main_window["x11"] == x11, f"{what}: the program runs through X11 "
                       "(Xwayland in a Wayland session), where GNOME draws its title bars and attaches its dialogs")
+            if scale != 1:
+                time.sleep(1)  # Form1's first frame, and the desktop's opening animation
             compositor.screenshot(os.path.join(screenshots, f"{prefix}-1-form1.png"))
+            if scale != 1:
+                check_drawing(compositor, form, reference, what, os.path.join(screenshots, f"{prefix}-1-form1.png"),
+                              scale)
 
             press(form.oblicz)
             message = wait_for("the message wpisz dane", lambda: pyatspi.findDescendant(
@@ -450,7 +628,7 @@ def main():
     finally:
         compositor.end()
         print(f"{what}: the program's part took {time.monotonic() - started:.1f} s")
-        shutil.rmtree(work, ignore_errors=True)
+        shutil.rmtree(work, ignore_errors=True) if not os.environ.get("KEEP") else print(work)
 
 
 if __name__ == "__main__":
