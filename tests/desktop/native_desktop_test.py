@@ -207,7 +207,25 @@ class Gnome:
         return json.loads(self.eval(self.WINDOWS))
 
     def scale(self):
-        return self.eval("global.display.get_monitor_scale(0)")
+        scale = self.eval("global.display.get_monitor_scale(0)")
+        if scale != int(scale) and self.eval("global.stage.width") == SCALED_WIDTH:
+            skip(f"mutter gives the monitor the fractional scale {scale:g} in its physical layout, which no "
+                 "user can choose: its settings offer fractional scales with scale-monitor-framebuffer only")
+        return scale
+
+    def features(self):
+        """mutter's experimental features in this session."""
+        listed = subprocess.run(["gsettings", "get", "org.gnome.mutter", "experimental-features"], env=self.env,
+                                capture_output=True, text=True).stdout
+        return re.findall(r"'([^']*)'", listed)
+
+    def enlarges_xwayland(self):
+        """Whether mutter draws X11 programs at scale 1 and enlarges their
+        pixels: in its logical layout (scale-monitor-framebuffer), unless
+        Xwayland draws at the monitor's scale (xwayland-native-scaling,
+        mutter 47 and later)."""
+        features = self.features()
+        return "scale-monitor-framebuffer" in features and "xwayland-native-scaling" not in features
 
     def screenshot(self, path):
         """GNOME Shell's own photograph of the screen, windows drawn as it
@@ -305,6 +323,9 @@ class Kwin:
                                r"SIZE (\{.*\})")
         nested = self.nested_window()
         return nested[0] / size["width"] if size and nested else None
+
+    def enlarges_xwayland(self):
+        return False  # the program is a Wayland client here
 
     def client_in_screenshot(self, window, shot):
         width, height, x, y = self.nested_window()
@@ -485,10 +506,11 @@ def caption_of(button):
     return inset + left - 2, inset + top - 2, right - left + 4, bottom - top + 4
 
 
-def check_drawing(compositor, form, reference, what, path, scale):
+def check_drawing(compositor, form, reference, what, path, scale, enlarged):
     """Form1 as the desktop shows it at the scale, against the program's
     own drawing: its size in the monitor's pixels, every caption whole, the
-    caption of "Oblicz" sharp."""
+    caption of "Oblicz" sharp; enlarged: the desktop draws the program at
+    scale 1 and enlarges it, which shows as a soft caption."""
     controls_reference, size_reference = reference
     shot = sharpness.Grey.load(path)
     client = compositor.client_in_screenshot(window(compositor, "Form1"), shot)
@@ -509,9 +531,18 @@ def check_drawing(compositor, form, reference, what, path, scale):
     place = places["Command1"]
     measures = sharpness.compare(shot, button.crop(*caption), client[0] + (place[0] - frame[0]) * pixels + caption[0],
                                  client[1] + (place[1] - frame[1]) * pixels + caption[1])
-    check(measures is not None and sharpness.sharp(measures),
-          f"{what}: the caption of Oblicz is sharp: {measures and sharpness.describe(measures)} "
-          f"(at least {sharpness.SHARP_LAPLACIAN_SHARE:.0%} of the reference's Laplacian)")
+    check(measures is not None, f"{what}: the caption of Oblicz on the screenshot")
+    print(f"measured: {what}: Oblicz: {sharpness.describe(measures)}")
+    if enlarged:
+        # The known cost of running through Xwayland there: reported, and
+        # any other result fails, so that the documentation stays true.
+        check(not sharpness.sharp(measures),
+              f"{what}: as known, mutter enlarges Xwayland's pixels with these features and the caption of Oblicz "
+              f"is soft: {sharpness.describe(measures)}")
+    else:
+        check(sharpness.sharp(measures),
+              f"{what}: the caption of Oblicz is sharp: {sharpness.describe(measures)} "
+              f"(at least {sharpness.SHARP_LAPLACIAN_SHARE:.0%} of the reference's Laplacian)")
     return measures
 
 
@@ -576,7 +607,7 @@ def main():
             compositor.screenshot(os.path.join(screenshots, f"{prefix}-1-form1.png"))
             if scale != 1:
                 check_drawing(compositor, form, reference, what, os.path.join(screenshots, f"{prefix}-1-form1.png"),
-                              scale)
+                              scale, main_window.get("x11", False) and compositor.enlarges_xwayland())
 
             press(form.oblicz)
             message = wait_for("the message wpisz dane", lambda: pyatspi.findDescendant(
@@ -628,7 +659,7 @@ def main():
     finally:
         compositor.end()
         print(f"{what}: the program's part took {time.monotonic() - started:.1f} s")
-        shutil.rmtree(work, ignore_errors=True) if not os.environ.get("KEEP") else print(work)
+        shutil.rmtree(work, ignore_errors=True)
 
 
 if __name__ == "__main__":
