@@ -104,7 +104,7 @@ class Gnome:
             return {title: w.get_title(), x: r.x, y: r.y, width: r.width, height: r.height,
                     client: [c.x, c.y, c.width, c.height],
                     modal: w.get_window_type() === Meta.WindowType.MODAL_DIALOG,
-                    attached: w.is_attached_dialog(), maximizable: w.can_maximize(),
+                    attached: w.is_attached_dialog(), maximizable: w.can_maximize(), minimizable: w.can_minimize(),
                     x11: w.get_client_type() === Meta.WindowClientType.X11,
                     app: app ? app.get_id() : null, parent: parent ? parent.get_title() : null};
         }))"""
@@ -158,6 +158,9 @@ class Gnome:
         # The shell starts in its overview: back to the windows.
         wait_for("the overview to close", lambda: self.eval(
             "Main.overview.hide(); !Main.overview.visible && !Main.overview.animationInProgress") is True)
+        # and away with its notice that the session runs as root, which lies
+        # over the top of the screen, where windows open at a scale of 2
+        self.eval("try { Main.messageTray.getSources().forEach(s => s.destroy()); } catch (e) {} true")
         self.program_env = {"XDG_CURRENT_DESKTOP": "GNOME", "XDG_SESSION_TYPE": session,
                             "XDG_DATA_DIRS": self.env["XDG_DATA_DIRS"]}
         if session == "wayland":
@@ -259,6 +262,7 @@ class Kwin:
         print("WINDOWS " + JSON.stringify(Array.from(all).map(w => ({
             title: w.caption, x: w.frameGeometry.x, y: w.frameGeometry.y, width: w.frameGeometry.width,
             height: w.frameGeometry.height, modal: w.modal, attached: false, maximizable: w.maximizable,
+            minimizable: w.minimizable,
             client: [client(w).x, client(w).y, client(w).width, client(w).height],
             app: w.desktopFileName ? w.desktopFileName + ".desktop" : null, wmClass: String(w.resourceClass),
             parent: w.transientFor ? w.transientFor.caption : null}))));"""
@@ -402,6 +406,7 @@ class Openbox:
             found.append({"title": title, "x": x - left, "y": y - top, "width": width + left + right,
                           "height": height + top + bottom, "modal": "_NET_WM_STATE_MODAL" in properties,
                           "attached": False, "maximizable": "_NET_WM_ACTION_MAXIMIZE" in properties,
+                          "minimizable": "_NET_WM_ACTION_MINIMIZE" in properties,
                           "wmClass": re.search(r'WM_CLASS\(STRING\) = "[^"]*", "([^"]*)"', properties).group(1),
                           "app": None, "parent": "Form1" if parent and int(parent.group(1), 16) == int(
                               x_window_of("Form1", os.environ) or "0") else None})
@@ -450,6 +455,17 @@ def check_box(compositor, what, x11, env):
     else:
         print(f"note: {what}: Qt {QT_VERSION} cannot tell the compositor that the box is modal")
     check(not box["maximizable"], f"{what}: the desktop offers no maximising of the box")
+    if isinstance(compositor, Gnome):
+        # mutter's own word. On X11, GNOME 44 and later draw the title bars
+        # in a GTK 4 client of mutter's, whose header bar shows minimise
+        # wherever the button layout lists it, whatever mutter allows.
+        check(not box["minimizable"], f"{what}: mutter offers no minimising of the box")
+    elif isinstance(compositor, Openbox):
+        # openbox offers minimising every dialog, GTK's modal ones too, and
+        # minimises the window behind with it; the box's Motif hints ask
+        # for no minimise function (real_window_test.py), which openbox
+        # leaves unread. The known result; any other fails.
+        check(box["minimizable"], f"{what}: as for every dialog, openbox offers minimising the box")
     form_middle = form["x"] + form["width"] / 2, form["y"] + form["height"] / 2
     box_middle = box["x"] + box["width"] / 2, box["y"] + box["height"] / 2
     dx, dy = box_middle[0] - form_middle[0], box_middle[1] - form_middle[1]
