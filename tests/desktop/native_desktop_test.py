@@ -47,6 +47,11 @@ WIDTH, HEIGHT = 1024, 768
 # and 2, and within the test's Xvfb (1280 x 1024), whose screenshots KWin's
 # rows take.
 SCALED_WIDTH, SCALED_HEIGHT = 1200, 960
+# Plasma's Breeze Dark colours (kde-style-breeze), in kdeglobals' form.
+DARK_COLOURS = "/usr/share/color-schemes/BreezeDark.colors"
+# A caption is readable when its crop spans this many grey levels from
+# its ink to its background.
+READABLE_CONTRAST = 96
 # The controls with a caption that shows from the start ("Promien" comes up
 # with the circle).
 CAPTIONED = ("Label1", "Label2", "Label4", "Label5", "Frame1", "Option1", "Option2", "Command1")
@@ -109,7 +114,7 @@ class Gnome:
                     app: app ? app.get_id() : null, parent: parent ? parent.get_title() : null};
         }))"""
 
-    def __init__(self, session, work, scale=1, features=None):
+    def __init__(self, session, work, scale=1, features=None, dark=False):
         if shutil.which("gnome-shell") is None:
             skip("gnome-shell is not installed")
         settings = os.path.join(work, "config", "glib-2.0", "settings")
@@ -117,6 +122,8 @@ class Gnome:
         with open(os.path.join(settings, "keyfile"), "w") as keyfile:
             keyfile.write("[org/gnome/desktop/wm/preferences]\nbutton-layout='appmenu:minimize,maximize,close'\n"
                           "[org/gnome/desktop/interface]\nenable-animations=false\n")
+            if dark:
+                keyfile.write("color-scheme='prefer-dark'\n")
             if features is not None:  # otherwise the release's own defaults
                 keyfile.write(f"[org/gnome/mutter]\nexperimental-features={features!r}\n")
         self.env = dict(os.environ, XDG_CURRENT_DESKTOP="GNOME", GSETTINGS_BACKEND="keyfile",
@@ -267,20 +274,34 @@ class Kwin:
             app: w.desktopFileName ? w.desktopFileName + ".desktop" : null, wmClass: String(w.resourceClass),
             parent: w.transientFor ? w.transientFor.caption : null}))));"""
 
-    def __init__(self, session, work, scale=1, features=None):
+    def __init__(self, session, work, scale=1, features=None, dark=False):
         self.work = work
         self.scripts = 0
         binary = "kwin_wayland" if session == "wayland" else "kwin_x11"
         path = shutil.which(binary)
         if path is None:
             skip(f"{binary} is not installed")
-        env = dict(os.environ, XDG_CURRENT_DESKTOP="KDE", QT_LOGGING_RULES="kwin_scripting=true",
-                   XDG_DATA_DIRS=f"{data_folder(work)}:/usr/local/share:/usr/share")
-        env.pop("QT_QPA_PLATFORM", None)
         if session == "wayland":
             # The packaged kwin_wayland carries a file capability that cannot
             # be granted in a chroot or container; a copy carries none.
             path = shutil.copy(path, os.path.join(work, binary))
+        dark_env = {}
+        if dark:
+            # Breeze Dark as Plasma applies a colour scheme: its colours in
+            # kdeglobals, which KWin's title bars and Qt's KDE theme read in
+            # a Plasma session (KDE_SESSION_VERSION, as Plasma sets it).
+            config = os.path.join(work, "config")
+            os.makedirs(config, exist_ok=True)
+            with open(DARK_COLOURS) as colours, open(os.path.join(config, "kdeglobals"), "w") as kdeglobals:
+                kdeglobals.write(colours.read() + "\n[General]\nColorScheme=BreezeDark\n")
+            version = re.search(r"(\d+)\.", subprocess.run([path, "--version"], capture_output=True,
+                                                          text=True).stdout)
+            dark_env = {"XDG_CONFIG_HOME": config, "KDE_FULL_SESSION": "true",
+                        "KDE_SESSION_VERSION": version.group(1) if version else "5"}
+        env = dict(os.environ, XDG_CURRENT_DESKTOP="KDE", QT_LOGGING_RULES="kwin_scripting=true",
+                   XDG_DATA_DIRS=f"{data_folder(work)}:/usr/local/share:/usr/share", **dark_env)
+        env.pop("QT_QPA_PLATFORM", None)
+        if session == "wayland":
             # The size is logical: the nested window, the output's pixels, is
             # that times the scale, and the output has that scale (as
             # kscreen-doctor reports it).
@@ -300,7 +321,7 @@ class Kwin:
                     skip(f"{binary} did not start here:\n{log.read()[-3000:]}")
             time.sleep(0.2)
         self.program_env = {"XDG_CURRENT_DESKTOP": "KDE", "XDG_SESSION_TYPE": session,
-                            "XDG_DATA_DIRS": env["XDG_DATA_DIRS"]}
+                            "XDG_DATA_DIRS": env["XDG_DATA_DIRS"], **dark_env}
         if session == "wayland":
             self.program_env["WAYLAND_DISPLAY"] = SOCKET
 
@@ -379,7 +400,7 @@ class Openbox:
     """openbox, a window manager without a compositor: what it did, as the
     X server tells it."""
 
-    def __init__(self, session, work, scale=1, features=None):
+    def __init__(self, session, work, scale=1, features=None, dark=False):
         if shutil.which("openbox") is None or session != "x11":
             skip("openbox is not installed, or asked for outside X11")
         self.process = subprocess.Popen(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL,
@@ -562,6 +583,33 @@ def check_drawing(compositor, form, reference, what, path, scale, enlarged):
     return measures
 
 
+def check_style(compositor, form, what, path):
+    """Form1 in the desktop's dark style: its background against the
+    window colour Qt's KDE theme takes from Breeze Dark (under Plasma),
+    and every caption readable."""
+    shot = sharpness.Grey.load(path)
+    client = compositor.client_in_screenshot(window(compositor, "Form1"), shot)
+    frame, places = captioned_places(form)
+    pixels = client[2] / frame[2]
+    patch = shot.crop(client[0] + client[2] * 0.8, client[1] + client[3] * 0.75, 10, 10)
+    background = sorted(patch.pixels)[len(patch.pixels) // 2]
+    print(f"measured: {what}: Form1's background is grey level {background}")
+    if isinstance(compositor, Kwin):
+        with open(DARK_COLOURS) as colours:
+            window_colour = re.search(r"\[Colors:Window\][^[]*?BackgroundNormal=(\d+),(\d+),(\d+)",
+                                      colours.read()).groups()
+        expected = sum(w * int(c) for w, c in zip((0.2126, 0.7152, 0.0722), window_colour))
+        check(abs(background - expected) <= 16,
+              f"{what}: Form1 takes Breeze Dark's window colour, as Qt's KDE theme gives it to every Qt program "
+              f"(grey {background}, Breeze Dark's {expected:.0f})")
+    for name, place in places.items():
+        crop = shot.crop(client[0] + (place[0] - frame[0]) * pixels, client[1] + (place[1] - frame[1]) * pixels,
+                         place[2] * pixels, place[3] * pixels)
+        contrast = max(crop.pixels) - min(crop.pixels) if crop else 0
+        check(contrast >= READABLE_CONTRAST,
+              f"{what}: the caption of {CONTROLS[name][1]} is readable ({contrast} grey levels from ink to ground)")
+
+
 def main():
     parser = argparse.ArgumentParser(description="pole-figury under a desktop's own compositor")
     parser.add_argument("program")
@@ -574,11 +622,14 @@ def main():
     parser.add_argument("--mutter-features", metavar="LIST",
                         help="GNOME's experimental-features, comma-separated (empty: none); "
                              "without it, the release's own defaults")
+    parser.add_argument("--dark", action="store_true",
+                        help="the desktop's dark style (GNOME's color-scheme prefer-dark, Plasma's Breeze Dark): "
+                             "then also Form1's background and every caption readable")
     arguments = parser.parse_args()
     program, screenshots, desktop, session, scale = (arguments.program, arguments.screenshots, arguments.desktop,
                                                      arguments.session, arguments.scale)
-    if scale != 1 and (desktop == "openbox" or session != "wayland"):
-        parser.error("--scale is for the Wayland sessions of GNOME and KWin")
+    if (scale != 1 or arguments.dark) and (desktop == "openbox" or session != "wayland"):
+        parser.error("--scale and --dark are for the Wayland sessions of GNOME and KWin")
     features = None
     if arguments.mutter_features is not None:
         features = [f for f in arguments.mutter_features.split(",") if f]
@@ -590,10 +641,14 @@ def main():
     if scale != 1:
         what += f" at {scale:g}" + ("" if features is None else f" with features [{', '.join(features)}]")
         prefix += f"-{scale:g}" + ("" if features is None else "-" + "-".join(features or ["none"]))
+    if arguments.dark:
+        what += " in the dark style"
+        prefix += "-dark"
     work = tempfile.mkdtemp()
     os.environ.pop("WAYLAND_DISPLAY", None)
     reference = reference_drawing(program, scale, work) if scale != 1 else None
-    compositor = {"gnome": Gnome, "kwin": Kwin, "openbox": Openbox}[desktop](session, work, scale, features)
+    compositor = {"gnome": Gnome, "kwin": Kwin, "openbox": Openbox}[desktop](session, work, scale, features,
+                                                                             arguments.dark)
     started = time.monotonic()
     try:
         if scale != 1:
@@ -618,9 +673,11 @@ def main():
             if desktop == "gnome":
                 check(main_window["x11"] == x11, f"{what}: the program runs through X11 "
                       "(Xwayland in a Wayland session), where GNOME draws its title bars and attaches its dialogs")
-            if scale != 1:
+            if scale != 1 or arguments.dark:
                 time.sleep(1)  # Form1's first frame, and the desktop's opening animation
             compositor.screenshot(os.path.join(screenshots, f"{prefix}-1-form1.png"))
+            if arguments.dark:
+                check_style(compositor, form, what, os.path.join(screenshots, f"{prefix}-1-form1.png"))
             if scale != 1:
                 check_drawing(compositor, form, reference, what, os.path.join(screenshots, f"{prefix}-1-form1.png"),
                               scale, main_window.get("x11", False) and compositor.enlarges_xwayland())
