@@ -18,9 +18,20 @@ maximising; the area; nothing on standard error.
 Under openbox (x11 only), a window manager with no compositor, the same
 checks read the X server alone.
 
+At a monitor scale (--scale, Wayland sessions of GNOME and KWin; GNOME's
+experimental features with --mutter-features, otherwise the release's
+defaults), GNOME runs its XSETTINGS daemon on Xwayland as a session does,
+and, against the program's own drawing at that scale on the bare Xvfb
+(sharpness.py): Form1's size in the monitor's pixels, every caption whole,
+the caption of "Oblicz" sharp, or soft where mutter is known to enlarge
+Xwayland's pixels. In the desktop's dark style (--dark): Form1's background
+and every caption readable.
+
 Usage: native_desktop_test.py PROGRAM SCREENSHOT_FOLDER gnome|kwin|openbox wayland|x11
+                              [--scale S [--mutter-features LIST]] [--dark]
 Run inside a desktop session (see desktop_session.sh). Exits 77 (skipped)
-when the compositor is not installed or cannot start here.
+when the compositor is not installed or cannot start here, or does not
+offer the scale asked for with these settings.
 """
 import argparse
 import json
@@ -224,10 +235,11 @@ class Gnome:
         return scale
 
     def features(self):
-        """mutter's experimental features in this session."""
-        listed = subprocess.run(["gsettings", "get", "org.gnome.mutter", "experimental-features"], env=self.env,
-                                capture_output=True, text=True).stdout
-        return re.findall(r"'([^']*)'", listed)
+        """mutter's experimental features in this session: the keyfile's, or
+        the release's defaults (with Debian's overrides)."""
+        keyfile = os.path.join(self.env["XDG_CONFIG_HOME"], "glib-2.0", "settings", "keyfile")
+        backend = Gio.keyfile_settings_backend_new(keyfile, "/", None)
+        return list(Gio.Settings.new_with_backend("org.gnome.mutter", backend).get_strv("experimental-features"))
 
     def enlarges_xwayland(self):
         """Whether mutter draws X11 programs at scale 1 and enlarges their
@@ -335,10 +347,11 @@ class Kwin:
         return self.run_script(self.WINDOWS, "WINDOWS")
 
     def nested_window(self):
-        """KWin's own window on the Xvfb: its place and size there."""
+        """KWin's own window on the Xvfb, the only one there: its size and
+        place."""
         listing = subprocess.run(["xwininfo", "-root", "-children"], capture_output=True, text=True).stdout
-        found = re.search(r'^\s*(0x[0-9a-f]+) "KDE Wayland Compositor.*?(\d+)x(\d+)\+(-?\d+)\+(-?\d+)', listing, re.M)
-        return tuple(int(v) for v in found.groups()[1:]) if found else None
+        found = re.findall(r'^\s*0x[0-9a-f]+ .*?(\d+)x(\d+)\+(-?\d+)\+(-?\d+)', listing, re.M)
+        return tuple(int(v) for v in found[0]) if len(found) == 1 else None
 
     def scale(self):
         """The output's pixels per logical pixel: the nested window against

@@ -13,7 +13,7 @@ measures, on grey levels 0-255:
   compositor keeps about half of it;
 - the share of the ink (pixels darker than the middle of the reference's
   range) that is an intermediate grey rather than near-black: enlarged text
-  is mostly grey;
+  is mostly grey (reported, for the record);
 - the mean absolute difference at the best match, the crop moved up to a
   few pixels each way: 0 where the desktop shows the program's own pixels.
 
@@ -26,9 +26,10 @@ import subprocess
 # when it keeps this share of the reference's Laplacian. Measured: near-sharp
 # 0.89-0.95, enlarged by the compositor 0.39-0.48.
 SHARP_LAPLACIAN_SHARE = 0.75
-# Ink counts as intermediate grey between these shares of the way from the
-# darkest to the lightest level of the reference.
-GREY_LOW, GREY_HIGH = 0.25, 0.75
+# Ink (darker than the middle of the reference's range) counts as an
+# intermediate grey when lighter than this share of the way from the
+# reference's darkest level to its lightest.
+GREY_LOW = 0.25
 # A caption's ink may end this many physical pixels short of the
 # reference's, or beyond it, and still count as whole: blurring by a
 # compositor's scaling moves an edge by a pixel or two; a cut letter takes
@@ -89,7 +90,7 @@ def levels(reference):
 def grey_share(image, darkest, lightest):
     """The share of ink pixels that are an intermediate grey."""
     middle = (darkest + lightest) / 2
-    low, high = darkest + GREY_LOW * (lightest - darkest), darkest + GREY_HIGH * (lightest - darkest)
+    low = darkest + GREY_LOW * (lightest - darkest)
     ink = [v for v in image.pixels if v < middle]
     return sum(1 for v in ink if v > low) / len(ink) if ink else 0.0
 
