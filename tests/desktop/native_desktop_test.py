@@ -166,37 +166,41 @@ class Gnome:
                    "{ mountpoint -q /sys || mount -t sysfs -o ro sysfs /sys; } && exec \"$@\"", "sh"] + command
         self.log = open(os.path.join(work, "gnome-shell.log"), "w")
         self.process = subprocess.Popen(command, env=self.env, stdout=self.log, stderr=subprocess.STDOUT)
-        deadline = time.monotonic() + 60
-        while not self.ready():
-            if self.process.poll() is not None or time.monotonic() > deadline:
-                self.log.flush()
-                with open(self.log.name) as log:
-                    skip(f"gnome-shell did not start here:\n{log.read()[-3000:]}")
-            time.sleep(0.2)
-        # The shell starts in its overview: back to the windows.
-        wait_for("the overview to close", lambda: self.eval(
-            "Main.overview.hide(); !Main.overview.visible && !Main.overview.animationInProgress") is True)
-        # and away with its notice that the session runs as root, which lies
-        # over the top of the screen, where windows open at a scale of 2
-        self.eval("try { Main.messageTray.getSources().forEach(s => s.destroy()); } catch (e) {} true")
-        self.program_env = {"XDG_CURRENT_DESKTOP": "GNOME", "XDG_SESSION_TYPE": session,
-                            "XDG_DATA_DIRS": self.env["XDG_DATA_DIRS"]}
-        if session == "wayland":
-            # Xwayland, which the shell starts for X11 programs, and the key to
-            # it: the shell hands both to the programs it starts.
-            def xwayland():
-                display = self.eval("GLib.getenv('DISPLAY')")
-                return display if display and display != os.environ["DISPLAY"] else None
-            self.program_env.update(WAYLAND_DISPLAY=SOCKET, DISPLAY=wait_for("Xwayland's display", xwayland))
-            runtime = os.environ["XDG_RUNTIME_DIR"]
-            keys = [os.path.join(runtime, name) for name in os.listdir(runtime)
-                    if name.startswith(".mutter-Xwaylandauth.")]  # GNOME 43 writes it there, and says not
-            key = self.eval("GLib.getenv('XAUTHORITY')") or (keys[0] if keys else None)
-            if key:
-                self.program_env["XAUTHORITY"] = key
-            self.start_settings_daemon()
-        # The program reads the desktop's settings where the shell does.
-        self.program_env.update(GSETTINGS_BACKEND="keyfile", XDG_CONFIG_HOME=self.env["XDG_CONFIG_HOME"])
+        try:
+            deadline = time.monotonic() + 60
+            while not self.ready():
+                if self.process.poll() is not None or time.monotonic() > deadline:
+                    self.log.flush()
+                    with open(self.log.name) as log:
+                        skip(f"gnome-shell did not start here:\n{log.read()[-3000:]}")
+                time.sleep(0.2)
+            # The shell starts in its overview: back to the windows.
+            wait_for("the overview to close", lambda: self.eval(
+                "Main.overview.hide(); !Main.overview.visible && !Main.overview.animationInProgress") is True)
+            # and away with its notice that the session runs as root, which lies
+            # over the top of the screen, where windows open at a scale of 2
+            self.eval("try { Main.messageTray.getSources().forEach(s => s.destroy()); } catch (e) {} true")
+            self.program_env = {"XDG_CURRENT_DESKTOP": "GNOME", "XDG_SESSION_TYPE": session,
+                                "XDG_DATA_DIRS": self.env["XDG_DATA_DIRS"]}
+            if session == "wayland":
+                # Xwayland, which the shell starts for X11 programs, and the key to
+                # it: the shell hands both to the programs it starts.
+                def xwayland():
+                    display = self.eval("GLib.getenv('DISPLAY')")
+                    return display if display and display != os.environ["DISPLAY"] else None
+                self.program_env.update(WAYLAND_DISPLAY=SOCKET, DISPLAY=wait_for("Xwayland's display", xwayland))
+                runtime = os.environ["XDG_RUNTIME_DIR"]
+                keys = [os.path.join(runtime, name) for name in os.listdir(runtime)
+                        if name.startswith(".mutter-Xwaylandauth.")]  # GNOME 43 writes it there, and says not
+                key = self.eval("GLib.getenv('XAUTHORITY')") or (keys[0] if keys else None)
+                if key:
+                    self.program_env["XAUTHORITY"] = key
+                self.start_settings_daemon()
+            # The program reads the desktop's settings where the shell does.
+            self.program_env.update(GSETTINGS_BACKEND="keyfile", XDG_CONFIG_HOME=self.env["XDG_CONFIG_HOME"])
+        except BaseException:  # a skip or a failure while it starts: the shell and its helpers end
+            self.end()
+            raise
 
     def start_settings_daemon(self):
         """GNOME's XSETTINGS daemon on Xwayland, as every GNOME session runs
