@@ -238,6 +238,16 @@ class Gnome:
                  "user can choose: its settings offer fractional scales with scale-monitor-framebuffer only")
         return scale
 
+    def set_text_scaling(self, factor):
+        """GNOME's text scaling (Large Text is 1.25), changed while the
+        session runs: the settings daemon hands X11 programs the new
+        Xft/DPI, which Qt takes as a new scale."""
+        keyfile = os.path.join(self.env["XDG_CONFIG_HOME"], "glib-2.0", "settings", "keyfile")
+        backend = Gio.keyfile_settings_backend_new(keyfile, "/", None)
+        settings = Gio.Settings.new_with_backend("org.gnome.desktop.interface", backend)
+        settings.set_double("text-scaling-factor", factor)
+        Gio.Settings.sync()
+
     def features(self):
         """mutter's experimental features in this session: the keyfile's, or
         the release's defaults (with Debian's overrides)."""
@@ -600,6 +610,20 @@ def check_drawing(compositor, form, reference, what, path, scale, enlarged):
     return measures
 
 
+def check_scale_change(compositor, what):
+    """Form1 takes its size again in the new pixels when GNOME's scale for
+    X11 programs changes while it runs, and back."""
+    first = window(compositor, "Form1")["client"][2:]
+    for factor in (2, 1):
+        compositor.set_text_scaling(factor)
+        wanted = [round(v * factor) for v in first]
+        wait_for(f"Form1 at {wanted[0]}x{wanted[1]} pixels after the text scaling {factor}",
+                 lambda: all(abs(a - b) <= TOLERANCE for a, b in zip(window(compositor, "Form1")["client"][2:],
+                                                                      wanted)))
+        check(True, f"{what}: with GNOME's text scaling {factor} while it runs, Form1 is {wanted[0]}x{wanted[1]} "
+              "pixels, as it draws itself at that scale")
+
+
 def check_style(compositor, form, what, path):
     """Form1 in the desktop's dark style: its background against the
     window colour Qt's KDE theme takes from Breeze Dark (under Plasma),
@@ -695,6 +719,8 @@ def main():
             compositor.screenshot(os.path.join(screenshots, f"{prefix}-1-form1.png"))
             if arguments.dark:
                 check_style(compositor, form, what, os.path.join(screenshots, f"{prefix}-1-form1.png"))
+            if desktop == "gnome" and session == "wayland" and scale == 1 and not arguments.dark:
+                check_scale_change(compositor, what)
             if scale != 1:
                 check_drawing(compositor, form, reference, what, os.path.join(screenshots, f"{prefix}-1-form1.png"),
                               scale, main_window.get("x11", False) and compositor.enlarges_xwayland())
