@@ -325,7 +325,9 @@ class Kwin:
             dark_env = {"XDG_CONFIG_HOME": config, "KDE_FULL_SESSION": "true",
                         "KDE_SESSION_VERSION": version.group(1) if version else "5"}
         env = dict(os.environ, XDG_CURRENT_DESKTOP="KDE", QT_LOGGING_RULES="kwin_scripting=true",
-                   XDG_DATA_DIRS=f"{data_folder(work)}:/usr/local/share:/usr/share", **dark_env)
+                   XDG_DATA_DIRS=f"{data_folder(work)}:/usr/local/share:/usr/share")
+        if dark:
+            env["XDG_CONFIG_HOME"] = dark_env["XDG_CONFIG_HOME"]  # its title bars in Breeze Dark too
         env.pop("QT_QPA_PLATFORM", None)
         if session == "wayland":
             # The size is logical: the nested window, the output's pixels, is
@@ -676,6 +678,7 @@ def main():
         features = [f for f in arguments.mutter_features.split(",") if f]
     global PROGRAM
     PROGRAM = os.path.abspath(program)
+    screenshots = os.path.abspath(screenshots)  # GNOME Shell writes them from a folder of its own
     os.makedirs(screenshots, exist_ok=True)
     what = f"{desktop} {session}"
     prefix = f"{desktop}-{session}"
@@ -695,6 +698,7 @@ def main():
         if scale != 1:
             reported = compositor.scale()
             if reported is None or abs(reported - scale) > 0.01:
+                # KWin 6.3 (Debian 13) keeps its nested output at 1 whatever --scale says.
                 skip(f"{desktop} gives the monitor a scale of {reported}, not {scale:g}, with these settings")
         env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", LC_ALL="C.UTF-8", **compositor.program_env)
         env.pop("QT_QPA_PLATFORM", None)  # the platform is the program's own choice, as in a user's session
