@@ -144,6 +144,9 @@ class Gnome:
             self.env.update(MUTTER_DEBUG_DUMMY_MODE_SPECS=f"{SCALED_WIDTH}x{SCALED_HEIGHT}",
                             MUTTER_DEBUG_DUMMY_MONITOR_SCALES=str(scale))
         self.helpers = []
+        if scale != int(scale) and "scale-monitor-framebuffer" not in self.features():
+            skip(f"mutter offers fractional scales such as {scale:g} with scale-monitor-framebuffer only, "
+                 f"which is not among this release's default features ({', '.join(self.features()) or 'none'})")
         command = ["gnome-shell", "--unsafe-mode"]
         if session == "wayland":
             command += ["--nested", "--wayland", "--wayland-display", SOCKET]
