@@ -24,7 +24,7 @@ import subprocess
 # A caption counts as sharp (or near-sharp: drawn at the next integer scale
 # and reduced by the compositor, as GNOME and KWin do at fractional scales)
 # when it keeps this share of the reference's Laplacian. Measured: near-sharp
-# 0.89-0.95, enlarged by the compositor 0.39-0.48.
+# 0.89-1.07, enlarged by the compositor 0.39-0.55.
 SHARP_LAPLACIAN_SHARE = 0.75
 # Ink (darker than the middle of the reference's range) counts as an
 # intermediate grey when lighter than this share of the way from the
