@@ -127,12 +127,23 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent) {
     BuildMenu();
     WireEvents();
     ApplyLayout();
+    layoutPixelRatio = devicePixelRatioF();
     Form1_Load();
 }
 
 bool Form1::event(QEvent* event) {
     const bool handled = QMainWindow::event(event);  // takes on the new font first
     if (event->type() == QEvent::ApplicationFontChange) ApplyLayout();
+    // When the desktop's scale changes under the window (on X11: Xft/DPI
+    // from the desktop's settings daemon, as GNOME's display settings or
+    // text scaling change it), Qt 6.4 keeps the window's size in the
+    // screen's pixels, so that Form1 shrank in its own pixels and cut off
+    // its lower controls. It takes its size again in the new pixels, once Qt
+    // has resized it to the old ones.
+    if (event->type() == QEvent::Resize && !qFuzzyCompare(devicePixelRatioF(), layoutPixelRatio)) {
+        layoutPixelRatio = devicePixelRatioF();
+        QMetaObject::invokeMethod(this, &Form1::ApplyLayout, Qt::QueuedConnection);
+    }
     return handled;
 }
 

@@ -76,6 +76,7 @@ private:
     QRadioButton* Option1 = nullptr;
     QRadioButton* Option2 = nullptr;
     QPushButton* Command1 = nullptr;
+    qreal layoutPixelRatio = 1;  // the device pixel ratio the window was last laid out at
     QAction* mplik = nullptr;
     QAction* mprost = nullptr;
     QAction* mkol = nullptr;

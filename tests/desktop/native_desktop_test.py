@@ -18,10 +18,22 @@ maximising; the area; nothing on standard error.
 Under openbox (x11 only), a window manager with no compositor, the same
 checks read the X server alone.
 
+At a monitor scale (--scale, Wayland sessions of GNOME and KWin; GNOME's
+experimental features with --mutter-features, otherwise the release's
+defaults), GNOME runs its XSETTINGS daemon on Xwayland as a session does,
+and, against the program's own drawing at that scale on the bare Xvfb
+(sharpness.py): Form1's size in the monitor's pixels, every caption whole,
+the caption of "Oblicz" sharp, or soft where mutter is known to enlarge
+Xwayland's pixels. In the desktop's dark style (--dark): Form1's background
+and every caption readable.
+
 Usage: native_desktop_test.py PROGRAM SCREENSHOT_FOLDER gnome|kwin|openbox wayland|x11
+                              [--scale S [--mutter-features LIST]] [--dark]
 Run inside a desktop session (see desktop_session.sh). Exits 77 (skipped)
-when the compositor is not installed or cannot start here.
+when the compositor is not installed or cannot start here, or does not
+offer the scale asked for with these settings.
 """
+import argparse
 import ctypes
 import json
 import os
@@ -35,13 +47,26 @@ import time
 import pyatspi
 from gi.repository import Gio, GLib
 
-from atspi_check import (Form1Controls, check, check_ended_by, fail, find, geometry, press, set_text, showing,
-                         wait_for)
+import sharpness
+from atspi_check import (CONTROLS, Form1Controls, check, check_ended_by, fail, find, geometry, press, set_text,
+                         showing, wait_for)
 
 APP_ID = "org.polefigury.PoleFigury"
 SOURCE = os.path.dirname(os.path.abspath(__file__))
 DATA = os.path.join(SOURCE, "..", "..", "data")
 WIDTH, HEIGHT = 1024, 768
+# The monitor at a scale, in its pixels: whole logical sizes at 1.25, 1.5
+# and 2, and within the test's Xvfb (1280 x 1024), whose screenshots KWin's
+# rows take.
+SCALED_WIDTH, SCALED_HEIGHT = 1200, 960
+# Plasma's Breeze Dark colours (kde-style-breeze), in kdeglobals' form.
+DARK_COLOURS = "/usr/share/color-schemes/BreezeDark.colors"
+# A caption is readable when its crop spans this many grey levels from
+# its ink to its background.
+READABLE_CONTRAST = 96
+# The controls with a caption that shows from the start ("Promien" comes up
+# with the circle).
+CAPTIONED = ("Label1", "Label2", "Label4", "Label5", "Frame1", "Option1", "Option2", "Command1")
 SOCKET = "wayland-desktop-test"
 TOLERANCE = 2
 PROGRAM = None
@@ -96,14 +121,16 @@ class Gnome:
         const tracker = Shell.WindowTracker.get_default();
         JSON.stringify(global.get_window_actors().map(a => a.meta_window).map(w => {
             const r = w.get_frame_rect(), app = tracker.get_window_app(w), parent = w.get_transient_for();
+            const c = w.frame_rect_to_client_rect(r);
             return {title: w.get_title(), x: r.x, y: r.y, width: r.width, height: r.height,
+                    client: [c.x, c.y, c.width, c.height],
                     modal: w.get_window_type() === Meta.WindowType.MODAL_DIALOG,
-                    attached: w.is_attached_dialog(), maximizable: w.can_maximize(),
+                    attached: w.is_attached_dialog(), maximizable: w.can_maximize(), minimizable: w.can_minimize(),
                     x11: w.get_client_type() === Meta.WindowClientType.X11,
                     app: app ? app.get_id() : null, parent: parent ? parent.get_title() : null};
         }))"""
 
-    def __init__(self, session, work):
+    def __init__(self, session, work, scale=1, features=None, dark=False):
         if shutil.which("gnome-shell") is None:
             skip("gnome-shell is not installed")
         settings = os.path.join(work, "config", "glib-2.0", "settings")
@@ -111,9 +138,20 @@ class Gnome:
         with open(os.path.join(settings, "keyfile"), "w") as keyfile:
             keyfile.write("[org/gnome/desktop/wm/preferences]\nbutton-layout='appmenu:minimize,maximize,close'\n"
                           "[org/gnome/desktop/interface]\nenable-animations=false\n")
+            if dark:
+                keyfile.write("color-scheme='prefer-dark'\n")
+            if features is not None:  # otherwise the release's own defaults
+                keyfile.write(f"[org/gnome/mutter]\nexperimental-features={features!r}\n")
         self.env = dict(os.environ, XDG_CURRENT_DESKTOP="GNOME", GSETTINGS_BACKEND="keyfile",
                         XDG_CONFIG_HOME=os.path.join(work, "config"), MUTTER_DEBUG_DUMMY_MODE_SPECS=f"{WIDTH}x{HEIGHT}",
                         XDG_DATA_DIRS=f"{data_folder(work)}:/usr/local/share:/usr/share")
+        if scale != 1:
+            self.env.update(MUTTER_DEBUG_DUMMY_MODE_SPECS=f"{SCALED_WIDTH}x{SCALED_HEIGHT}",
+                            MUTTER_DEBUG_DUMMY_MONITOR_SCALES=str(scale))
+        self.helpers = []
+        if scale != int(scale) and "scale-monitor-framebuffer" not in self.features():
+            skip(f"mutter offers fractional scales such as {scale:g} with scale-monitor-framebuffer only, "
+                 f"which is not among this release's default features ({', '.join(self.features()) or 'none'})")
         command = ["gnome-shell", "--unsafe-mode"]
         if session == "wayland":
             command += ["--nested", "--wayland", "--wayland-display", SOCKET]
@@ -136,31 +174,53 @@ class Gnome:
                    "{ mountpoint -q /sys || mount -t sysfs -o ro sysfs /sys; } && exec \"$@\"", "sh"] + command
         self.log = open(os.path.join(work, "gnome-shell.log"), "w")
         self.process = subprocess.Popen(command, env=self.env, stdout=self.log, stderr=subprocess.STDOUT)
-        deadline = time.monotonic() + 60
-        while not self.ready():
-            if self.process.poll() is not None or time.monotonic() > deadline:
-                self.log.flush()
-                with open(self.log.name) as log:
-                    skip(f"gnome-shell did not start here:\n{log.read()[-3000:]}")
-            time.sleep(0.2)
-        # The shell starts in its overview: back to the windows.
-        wait_for("the overview to close", lambda: self.eval(
-            "Main.overview.hide(); !Main.overview.visible && !Main.overview.animationInProgress") is True)
-        self.program_env = {"XDG_CURRENT_DESKTOP": "GNOME", "XDG_SESSION_TYPE": session,
-                            "XDG_DATA_DIRS": self.env["XDG_DATA_DIRS"]}
-        if session == "wayland":
-            # Xwayland, which the shell starts for X11 programs, and the key to
-            # it: the shell hands both to the programs it starts.
-            def xwayland():
-                display = self.eval("GLib.getenv('DISPLAY')")
-                return display if display and display != os.environ["DISPLAY"] else None
-            self.program_env.update(WAYLAND_DISPLAY=SOCKET, DISPLAY=wait_for("Xwayland's display", xwayland))
-            runtime = os.environ["XDG_RUNTIME_DIR"]
-            keys = [os.path.join(runtime, name) for name in os.listdir(runtime)
-                    if name.startswith(".mutter-Xwaylandauth.")]  # GNOME 43 writes it there, and says not
-            key = self.eval("GLib.getenv('XAUTHORITY')") or (keys[0] if keys else None)
-            if key:
-                self.program_env["XAUTHORITY"] = key
+        try:
+            deadline = time.monotonic() + 60
+            while not self.ready():
+                if self.process.poll() is not None or time.monotonic() > deadline:
+                    self.log.flush()
+                    with open(self.log.name) as log:
+                        skip(f"gnome-shell did not start here:\n{log.read()[-3000:]}")
+                time.sleep(0.2)
+            # The shell starts in its overview: back to the windows.
+            wait_for("the overview to close", lambda: self.eval(
+                "Main.overview.hide(); !Main.overview.visible && !Main.overview.animationInProgress") is True)
+            # and away with its notice that the session runs as root, which lies
+            # over the top of the screen, where windows open at a scale of 2
+            self.eval("try { Main.messageTray.getSources().forEach(s => s.destroy()); } catch (e) {} true")
+            self.program_env = {"XDG_CURRENT_DESKTOP": "GNOME", "XDG_SESSION_TYPE": session,
+                                "XDG_DATA_DIRS": self.env["XDG_DATA_DIRS"]}
+            if session == "wayland":
+                # Xwayland, which the shell starts for X11 programs, and the key to
+                # it: the shell hands both to the programs it starts.
+                def xwayland():
+                    display = self.eval("GLib.getenv('DISPLAY')")
+                    return display if display and display != os.environ["DISPLAY"] else None
+                self.program_env.update(WAYLAND_DISPLAY=SOCKET, DISPLAY=wait_for("Xwayland's display", xwayland))
+                runtime = os.environ["XDG_RUNTIME_DIR"]
+                keys = [os.path.join(runtime, name) for name in os.listdir(runtime)
+                        if name.startswith(".mutter-Xwaylandauth.")]  # GNOME 43 writes it there, and says not
+                key = self.eval("GLib.getenv('XAUTHORITY')") or (keys[0] if keys else None)
+                if key:
+                    self.program_env["XAUTHORITY"] = key
+                self.start_settings_daemon()
+            # The program reads the desktop's settings where the shell does.
+            self.program_env.update(GSETTINGS_BACKEND="keyfile", XDG_CONFIG_HOME=self.env["XDG_CONFIG_HOME"])
+        except BaseException:  # a skip or a failure while it starts: the shell and its helpers end
+            self.end()
+            raise
+
+    def start_settings_daemon(self):
+        """GNOME's XSETTINGS daemon on Xwayland, as every GNOME session runs
+        it: it tells X11 programs the scale (Xft/DPI), which they have from
+        nowhere else. It warns that there is no session manager."""
+        daemon = "/usr/libexec/gsd-xsettings"
+        if not os.access(daemon, os.X_OK):
+            skip(f"{daemon} (gnome-settings-daemon) is not installed")
+        env = dict(self.env, **{k: v for k, v in self.program_env.items() if k in ("DISPLAY", "XAUTHORITY")})
+        self.helpers.append(subprocess.Popen([daemon], env=env, stdout=self.log, stderr=subprocess.STDOUT))
+        wait_for("gsd-xsettings to give Xwayland its Xft.dpi", lambda: "Xft.dpi" in subprocess.run(
+            ["xprop", "-root", "RESOURCE_MANAGER"], capture_output=True, text=True, env=env).stdout)
 
     def ready(self):
         try:
@@ -179,12 +239,55 @@ class Gnome:
     def windows(self):
         return json.loads(self.eval(self.WINDOWS))
 
+    def scale(self):
+        scale = self.eval("global.display.get_monitor_scale(0)")
+        if scale != int(scale) and self.eval("global.stage.width") == SCALED_WIDTH:
+            skip(f"mutter gives the monitor the fractional scale {scale:g} in its physical layout, which no "
+                 "user can choose: its settings offer fractional scales with scale-monitor-framebuffer only")
+        return scale
+
+    def set_text_scaling(self, factor):
+        """GNOME's text scaling (Large Text is 1.25), changed while the
+        session runs: the settings daemon hands X11 programs the new
+        Xft/DPI, which Qt takes as a new scale."""
+        keyfile = os.path.join(self.env["XDG_CONFIG_HOME"], "glib-2.0", "settings", "keyfile")
+        backend = Gio.keyfile_settings_backend_new(keyfile, "/", None)
+        settings = Gio.Settings.new_with_backend("org.gnome.desktop.interface", backend)
+        settings.set_double("text-scaling-factor", factor)
+        Gio.Settings.sync()
+
+    def features(self):
+        """mutter's experimental features in this session: the keyfile's, or
+        the release's defaults (with Debian's overrides)."""
+        keyfile = os.path.join(self.env["XDG_CONFIG_HOME"], "glib-2.0", "settings", "keyfile")
+        backend = Gio.keyfile_settings_backend_new(keyfile, "/", None)
+        return list(Gio.Settings.new_with_backend("org.gnome.mutter", backend).get_strv("experimental-features"))
+
+    def enlarges_xwayland(self):
+        """Whether mutter draws X11 programs at scale 1 and enlarges their
+        pixels: in its logical layout (scale-monitor-framebuffer), unless
+        Xwayland draws at the monitor's scale (xwayland-native-scaling,
+        mutter 47 and later)."""
+        features = self.features()
+        return "scale-monitor-framebuffer" in features and "xwayland-native-scaling" not in features
+
     def screenshot(self, path):
-        """GNOME Shell's own photograph of the screen, windows drawn as it draws them."""
+        """GNOME Shell's own photograph of the screen, windows drawn as it
+        draws them, in the monitor's pixels (at a fractional scale the
+        nested window on the Xvfb shows logical pixels only)."""
         session_bus_call("org.gnome.Shell.Screenshot", "/org/gnome/Shell/Screenshot", "org.gnome.Shell.Screenshot",
                          "Screenshot", GLib.Variant("(bbs)", (False, False, path)), "(bs)")
 
+    def client_in_screenshot(self, window, shot):
+        """A window's client area in the screenshot's pixels: the shell
+        speaks of its stage, logical or physical by its layout."""
+        stage_width = self.eval("global.stage.width")
+        return [v * shot.width / stage_width for v in window["client"]]
+
     def end(self):
+        for helper in self.helpers:
+            helper.terminate()
+            helper.wait(timeout=20)
         self.process.terminate()
         self.process.wait(timeout=20)
 
@@ -196,28 +299,52 @@ class Kwin:
     # Every window KWin has, as KWin sees it (Plasma 5 calls them clients).
     WINDOWS = """
         const all = workspace.windowList ? workspace.windowList() : workspace.clientList();
+        const client = w => w.clientGeometry || w.bufferGeometry;  // KWin 5.27 has the latter only
         print("WINDOWS " + JSON.stringify(Array.from(all).map(w => ({
             title: w.caption, x: w.frameGeometry.x, y: w.frameGeometry.y, width: w.frameGeometry.width,
             height: w.frameGeometry.height, modal: w.modal, attached: false, maximizable: w.maximizable,
+            minimizable: w.minimizable,
+            client: [client(w).x, client(w).y, client(w).width, client(w).height],
             app: w.desktopFileName ? w.desktopFileName + ".desktop" : null, wmClass: String(w.resourceClass),
             parent: w.transientFor ? w.transientFor.caption : null}))));"""
 
-    def __init__(self, session, work):
+    def __init__(self, session, work, scale=1, features=None, dark=False):
         self.work = work
         self.scripts = 0
         binary = "kwin_wayland" if session == "wayland" else "kwin_x11"
         path = shutil.which(binary)
         if path is None:
             skip(f"{binary} is not installed")
-        env = dict(os.environ, XDG_CURRENT_DESKTOP="KDE", QT_LOGGING_RULES="kwin_scripting=true",
-                   XDG_DATA_DIRS=f"{data_folder(work)}:/usr/local/share:/usr/share")
-        env.pop("QT_QPA_PLATFORM", None)
         if session == "wayland":
             # The packaged kwin_wayland carries a file capability that cannot
             # be granted in a chroot or container; a copy carries none.
             path = shutil.copy(path, os.path.join(work, binary))
-            command = [path, "--x11-display", os.environ["DISPLAY"], "--width", str(WIDTH), "--height",
-                       str(HEIGHT), "--socket", SOCKET, "--no-lockscreen", "--no-global-shortcuts"]
+        dark_env = {}
+        if dark:
+            # Breeze Dark as Plasma applies a colour scheme: its colours in
+            # kdeglobals, which KWin's title bars and Qt's KDE theme read in
+            # a Plasma session (KDE_SESSION_VERSION, as Plasma sets it).
+            config = os.path.join(work, "config")
+            os.makedirs(config, exist_ok=True)
+            with open(DARK_COLOURS) as colours, open(os.path.join(config, "kdeglobals"), "w") as kdeglobals:
+                kdeglobals.write(colours.read() + "\n[General]\nColorScheme=BreezeDark\n")
+            version = re.search(r"(\d+)\.", subprocess.run([path, "--version"], capture_output=True,
+                                                          text=True).stdout)
+            dark_env = {"XDG_CONFIG_HOME": config, "KDE_FULL_SESSION": "true",
+                        "KDE_SESSION_VERSION": version.group(1) if version else "5"}
+        env = dict(os.environ, XDG_CURRENT_DESKTOP="KDE", QT_LOGGING_RULES="kwin_scripting=true",
+                   XDG_DATA_DIRS=f"{data_folder(work)}:/usr/local/share:/usr/share")
+        if dark:
+            env["XDG_CONFIG_HOME"] = dark_env["XDG_CONFIG_HOME"]  # its title bars in Breeze Dark too
+        env.pop("QT_QPA_PLATFORM", None)
+        if session == "wayland":
+            # The size is logical: the nested window, the output's pixels, is
+            # that times the scale, and the output has that scale (as
+            # kscreen-doctor reports it).
+            width, height = (WIDTH, HEIGHT) if scale == 1 else (SCALED_WIDTH / scale, SCALED_HEIGHT / scale)
+            command = [path, "--x11-display", os.environ["DISPLAY"], "--width", f"{width:g}", "--height",
+                       f"{height:g}", "--scale", f"{scale:g}", "--socket", SOCKET, "--no-lockscreen",
+                       "--no-global-shortcuts"]
         else:
             command = [path, "--replace"]
         self.log_path = os.path.join(work, "kwin.log")
@@ -230,7 +357,7 @@ class Kwin:
                     skip(f"{binary} did not start here:\n{log.read()[-3000:]}")
             time.sleep(0.2)
         self.program_env = {"XDG_CURRENT_DESKTOP": "KDE", "XDG_SESSION_TYPE": session,
-                            "XDG_DATA_DIRS": env["XDG_DATA_DIRS"]}
+                            "XDG_DATA_DIRS": env["XDG_DATA_DIRS"], **dark_env}
         if session == "wayland":
             self.program_env["WAYLAND_DISPLAY"] = SOCKET
 
@@ -241,11 +368,39 @@ class Kwin:
             return False
 
     def windows(self):
+        return self.run_script(self.WINDOWS, "WINDOWS")
+
+    def nested_window(self):
+        """KWin's own window on the Xvfb, the only one there: its size and
+        place."""
+        listing = subprocess.run(["xwininfo", "-root", "-children"], capture_output=True, text=True).stdout
+        found = re.findall(r'^\s*0x[0-9a-f]+ .*?(\d+)x(\d+)\+(-?\d+)\+(-?\d+)', listing, re.M)
+        return tuple(int(v) for v in found[0]) if len(found) == 1 else None
+
+    def scale(self):
+        """The output's pixels per logical pixel: the nested window against
+        the workspace's logical size."""
+        size = self.run_script('print("SIZE " + JSON.stringify(workspace.virtualScreenSize || '
+                               '{width: workspace.displayWidth, height: workspace.displayHeight}));', "SIZE",
+                               r"SIZE (\{.*\})")
+        nested = self.nested_window()
+        return nested[0] / size["width"] if size and nested else None
+
+    def enlarges_xwayland(self):
+        return False  # the program is a Wayland client here
+
+    def client_in_screenshot(self, window, shot):
+        width, height, x, y = self.nested_window()
+        k = self.scale()
+        cx, cy, cw, ch = window["client"]
+        return [x + cx * k, y + cy * k, cw * k, ch * k]
+
+    def run_script(self, body, name, pattern=r"WINDOWS (\[.*\])"):
         """Runs the script, and reads what it printed into KWin's log."""
         self.scripts += 1
-        script = os.path.join(self.work, f"windows{self.scripts}.js")
+        script = os.path.join(self.work, f"{name.lower()}{self.scripts}.js")
         with open(script, "w") as file:
-            file.write(self.WINDOWS)
+            file.write(body)
         with open(self.log_path) as log:
             start = len(log.read())
         name = f"pole-figury-{self.scripts}"
@@ -261,7 +416,7 @@ class Kwin:
             deadline = time.monotonic() + 5
             while time.monotonic() < deadline:
                 with open(self.log_path) as log:
-                    found = re.search(r"WINDOWS (\[.*\])", log.read()[start:])
+                    found = re.search(pattern, log.read()[start:])
                 if found:
                     return json.loads(found.group(1))
                 time.sleep(0.05)
@@ -282,7 +437,7 @@ class Openbox:
     """openbox, a window manager without a compositor: what it did, as the
     X server tells it."""
 
-    def __init__(self, session, work):
+    def __init__(self, session, work, scale=1, features=None, dark=False):
         if shutil.which("openbox") is None or session != "x11":
             skip("openbox is not installed, or asked for outside X11")
         self.process = subprocess.Popen(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL,
@@ -309,6 +464,7 @@ class Openbox:
             found.append({"title": title, "x": x - left, "y": y - top, "width": width + left + right,
                           "height": height + top + bottom, "modal": "_NET_WM_STATE_MODAL" in properties,
                           "attached": False, "maximizable": "_NET_WM_ACTION_MAXIMIZE" in properties,
+                          "minimizable": "_NET_WM_ACTION_MINIMIZE" in properties,
                           "wmClass": re.search(r'WM_CLASS\(STRING\) = "[^"]*", "([^"]*)"', properties).group(1),
                           "app": None, "parent": "Form1" if parent and int(parent.group(1), 16) == int(
                               x_window_of("Form1", os.environ) or "0") else None})
@@ -357,6 +513,17 @@ def check_box(compositor, what, x11, env):
     else:
         print(f"note: {what}: Qt {QT_VERSION} cannot tell the compositor that the box is modal")
     check(not box["maximizable"], f"{what}: the desktop offers no maximising of the box")
+    if isinstance(compositor, Gnome):
+        # mutter's own word. On X11, GNOME 44 and later draw the title bars
+        # in a GTK 4 client of mutter's, whose header bar shows minimise
+        # wherever the button layout lists it, whatever mutter allows.
+        check(not box["minimizable"], f"{what}: mutter offers no minimising of the box")
+    elif isinstance(compositor, Openbox):
+        # openbox offers minimising every dialog, GTK's modal ones too, and
+        # minimises the window behind with it; the box's Motif hints ask
+        # for no minimise function (real_window_test.py), which openbox
+        # leaves unread. The known result; any other fails.
+        check(box["minimizable"], f"{what}: as for every dialog, openbox offers minimising the box")
     form_middle = form["x"] + form["width"] / 2, form["y"] + form["height"] / 2
     box_middle = box["x"] + box["width"] / 2, box["y"] + box["height"] / 2
     dx, dy = box_middle[0] - form_middle[0], box_middle[1] - form_middle[1]
@@ -373,18 +540,174 @@ def check_box(compositor, what, x11, env):
         check("_NET_WM_STATE_MODAL" in properties, f"{what}: the X server has the box modal")
 
 
+def extents(accessible):
+    place = accessible.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return place.x, place.y, place.width, place.height
+
+
+def captioned_places(form):
+    """Form1's and each captioned control's place, in the program's pixels."""
+    return extents(form.frame), {name: extents(form.control(name)) for name in CAPTIONED}
+
+
+def reference_drawing(program, scale, work):
+    """The program's own drawing at the scale (QT_SCALE_FACTOR) on the bare
+    Xvfb, before any compositor runs there: each captioned control's pixels,
+    and Form1's size in pixels."""
+    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb", LC_ALL="C.UTF-8",
+               QT_SCALE_FACTOR=f"{scale:g}")
+    process = subprocess.Popen([program], env=env, stderr=subprocess.DEVNULL)
+    try:
+        form = Form1Controls(process)
+        frame, controls = captioned_places(form)
+        time.sleep(0.5)  # its first frame drawn
+        path = os.path.join(work, "reference.png")
+        subprocess.run(["import", "-window", "root", path], check=True)
+        shot = sharpness.Grey.load(path)
+    finally:
+        process.kill()
+        process.wait()
+    return {name: shot.crop(*place) for name, place in controls.items()}, frame[2:]
+
+
+def caption_of(button):
+    """Where a button's caption lies in it: its ink inside the border,
+    with two pixels around."""
+    darkest, lightest = sharpness.levels(button)
+    inset = button.height // 5
+    inner = button.crop(inset, inset, button.width - 2 * inset, button.height - 2 * inset)
+    left, top, right, bottom = sharpness.ink_extent(inner, darkest, lightest)
+    return inset + left - 2, inset + top - 2, right - left + 4, bottom - top + 4
+
+
+def check_drawing(compositor, form, reference, what, path, scale, enlarged):
+    """Form1 as the desktop shows it at the scale, against the program's
+    own drawing: its size in the monitor's pixels, every caption whole, the
+    caption of "Oblicz" sharp; enlarged: the desktop draws the program at
+    scale 1 and enlarges it, which shows as a soft caption."""
+    controls_reference, size_reference = reference
+    shot = sharpness.Grey.load(path)
+    client = compositor.client_in_screenshot(window(compositor, "Form1"), shot)
+    check(all(abs(a - b) <= TOLERANCE for a, b in zip(client[2:], size_reference)),
+          f"{what}: Form1 is {client[2]:.0f}x{client[3]:.0f} pixels of the monitor, as the program draws itself at "
+          f"{scale:g} ({size_reference[0]}x{size_reference[1]})")
+    frame, places = captioned_places(form)
+    pixels = client[2] / frame[2]  # the monitor's pixels per pixel of the program
+    found = {}
+    for name, place in places.items():
+        x, y = client[0] + (place[0] - frame[0]) * pixels, client[1] + (place[1] - frame[1]) * pixels
+        found[name] = sharpness.compare(shot, controls_reference[name], x, y)
+        check(found[name] is not None and sharpness.whole(found[name]),
+              f"{what}: the caption of {CONTROLS[name][1]} is whole ({found[name] and found[name]['ink']} against "
+              f"{found[name] and found[name]['reference_ink']})")
+    button = controls_reference["Command1"]
+    caption = caption_of(button)
+    place = places["Command1"]
+    measures = sharpness.compare(shot, button.crop(*caption), client[0] + (place[0] - frame[0]) * pixels + caption[0],
+                                 client[1] + (place[1] - frame[1]) * pixels + caption[1])
+    check(measures is not None, f"{what}: the caption of Oblicz on the screenshot")
+    print(f"measured: {what}: Oblicz: {sharpness.describe(measures)}")
+    if enlarged:
+        # The known cost of running through Xwayland there: reported, and
+        # any other result fails, so that the documentation stays true.
+        check(not sharpness.sharp(measures),
+              f"{what}: as known, mutter enlarges Xwayland's pixels with these features and the caption of Oblicz "
+              f"is soft: {sharpness.describe(measures)}")
+    else:
+        check(sharpness.sharp(measures),
+              f"{what}: the caption of Oblicz is sharp: {sharpness.describe(measures)} "
+              f"(at least {sharpness.SHARP_LAPLACIAN_SHARE:.0%} of the reference's Laplacian)")
+    return measures
+
+
+def check_scale_change(compositor, what):
+    """Form1 takes its size again in the new pixels when GNOME's scale for
+    X11 programs changes while it runs, and back."""
+    first = window(compositor, "Form1")["client"][2:]
+    for factor in (2, 1):
+        compositor.set_text_scaling(factor)
+        wanted = [round(v * factor) for v in first]
+        wait_for(f"Form1 at {wanted[0]}x{wanted[1]} pixels after the text scaling {factor}",
+                 lambda: all(abs(a - b) <= TOLERANCE for a, b in zip(window(compositor, "Form1")["client"][2:],
+                                                                      wanted)))
+        check(True, f"{what}: with GNOME's text scaling {factor} while it runs, Form1 is {wanted[0]}x{wanted[1]} "
+              "pixels, as it draws itself at that scale")
+
+
+def check_style(compositor, form, what, path):
+    """Form1 in the desktop's dark style: its background against the
+    window colour Qt's KDE theme takes from Breeze Dark (under Plasma),
+    and every caption readable."""
+    shot = sharpness.Grey.load(path)
+    client = compositor.client_in_screenshot(window(compositor, "Form1"), shot)
+    frame, places = captioned_places(form)
+    pixels = client[2] / frame[2]
+    patch = shot.crop(client[0] + client[2] * 0.8, client[1] + client[3] * 0.75, 10, 10)
+    background = sorted(patch.pixels)[len(patch.pixels) // 2]
+    print(f"measured: {what}: Form1's background is grey level {background}")
+    if isinstance(compositor, Kwin):
+        with open(DARK_COLOURS) as colours:
+            window_colour = re.search(r"\[Colors:Window\][^[]*?BackgroundNormal=(\d+),(\d+),(\d+)",
+                                      colours.read()).groups()
+        expected = sum(w * int(c) for w, c in zip((0.2126, 0.7152, 0.0722), window_colour))
+        check(abs(background - expected) <= 16,
+              f"{what}: Form1 takes Breeze Dark's window colour, as Qt's KDE theme gives it to every Qt program "
+              f"(grey {background}, Breeze Dark's {expected:.0f})")
+    for name, place in places.items():
+        crop = shot.crop(client[0] + (place[0] - frame[0]) * pixels, client[1] + (place[1] - frame[1]) * pixels,
+                         place[2] * pixels, place[3] * pixels)
+        contrast = max(crop.pixels) - min(crop.pixels) if crop else 0
+        check(contrast >= READABLE_CONTRAST,
+              f"{what}: the caption of {CONTROLS[name][1]} is readable ({contrast} grey levels from ink to ground)")
+
+
 def main():
-    program, screenshots, desktop, session = sys.argv[1:5]
+    parser = argparse.ArgumentParser(description="pole-figury under a desktop's own compositor")
+    parser.add_argument("program")
+    parser.add_argument("screenshots")
+    parser.add_argument("desktop", choices=("gnome", "kwin", "openbox"))
+    parser.add_argument("session", choices=("wayland", "x11"))
+    parser.add_argument("--scale", type=float, default=1,
+                        help="the monitor's scale (a Wayland session of GNOME or KWin): then also Form1's size, "
+                             "its captions whole and sharp against the program's own drawing at that scale")
+    parser.add_argument("--mutter-features", metavar="LIST",
+                        help="GNOME's experimental-features, comma-separated (empty: none); "
+                             "without it, the release's own defaults")
+    parser.add_argument("--dark", action="store_true",
+                        help="the desktop's dark style (GNOME's color-scheme prefer-dark, Plasma's Breeze Dark): "
+                             "then also Form1's background and every caption readable")
+    arguments = parser.parse_args()
+    program, screenshots, desktop, session, scale = (arguments.program, arguments.screenshots, arguments.desktop,
+                                                     arguments.session, arguments.scale)
+    if (scale != 1 or arguments.dark) and (desktop == "openbox" or session != "wayland"):
+        parser.error("--scale and --dark are for the Wayland sessions of GNOME and KWin")
+    features = None
+    if arguments.mutter_features is not None:
+        features = [f for f in arguments.mutter_features.split(",") if f]
     global PROGRAM
     PROGRAM = os.path.abspath(program)
+    screenshots = os.path.abspath(screenshots)  # GNOME Shell writes them from a folder of its own
     os.makedirs(screenshots, exist_ok=True)
     what = f"{desktop} {session}"
     prefix = f"{desktop}-{session}"
+    if scale != 1:
+        what += f" at {scale:g}" + ("" if features is None else f" with features [{', '.join(features)}]")
+        prefix += f"-{scale:g}" + ("" if features is None else "-" + "-".join(features or ["none"]))
+    if arguments.dark:
+        what += " in the dark style"
+        prefix += "-dark"
     work = tempfile.mkdtemp()
     os.environ.pop("WAYLAND_DISPLAY", None)
-    compositor = {"gnome": Gnome, "kwin": Kwin, "openbox": Openbox}[desktop](session, work)
+    reference = reference_drawing(program, scale, work) if scale != 1 else None
+    compositor = {"gnome": Gnome, "kwin": Kwin, "openbox": Openbox}[desktop](session, work, scale, features,
+                                                                             arguments.dark)
     started = time.monotonic()
     try:
+        if scale != 1:
+            reported = compositor.scale()
+            if reported is None or abs(reported - scale) > 0.01:
+                # KWin 6.3 (Debian 13) keeps its nested output at 1 whatever --scale says.
+                skip(f"{desktop} gives the monitor a scale of {reported}, not {scale:g}, with these settings")
         env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", LC_ALL="C.UTF-8", **compositor.program_env)
         env.pop("QT_QPA_PLATFORM", None)  # the platform is the program's own choice, as in a user's session
         stderr = open(os.path.join(work, "program.err"), "w+")
@@ -403,7 +726,16 @@ def main():
             if desktop == "gnome":
                 check(main_window["x11"] == x11, f"{what}: the program runs through X11 "
                       "(Xwayland in a Wayland session), where GNOME draws its title bars and attaches its dialogs")
+            if scale != 1 or arguments.dark:
+                time.sleep(1)  # Form1's first frame, and the desktop's opening animation
             compositor.screenshot(os.path.join(screenshots, f"{prefix}-1-form1.png"))
+            if arguments.dark:
+                check_style(compositor, form, what, os.path.join(screenshots, f"{prefix}-1-form1.png"))
+            if desktop == "gnome" and session == "wayland" and scale == 1 and not arguments.dark:
+                check_scale_change(compositor, what)
+            if scale != 1:
+                check_drawing(compositor, form, reference, what, os.path.join(screenshots, f"{prefix}-1-form1.png"),
+                              scale, main_window.get("x11", False) and compositor.enlarges_xwayland())
 
             press(form.oblicz)
             message = wait_for("the message wpisz dane", lambda: pyatspi.findDescendant(
