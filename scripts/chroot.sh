@@ -3,8 +3,7 @@
 # shellcheck shell=bash
 # A fresh Debian system: where it comes from, its making with mmdebstrap,
 # what it needs mounted to be entered with chroot, and its removal. Sourced
-# by scripts/test_in_debian.sh, tests/package/testbed.sh and
-# tests/package/autopkgtest.sh.
+# by scripts/test_in_debian.sh and the package tests (tests/package).
 
 # Ends the calling script as skipped (77), with the reason.
 skip() {
@@ -98,6 +97,33 @@ remove_system() {
     done
     # --one-file-system: never through something still mounted.
     rm -rf --one-file-system "${root}"
+}
+
+# Unpacks the fresh Debian of the tarball $1 (tests/package/testbed.sh's)
+# into a folder of its own under /var/tmp, named after $2, for the calling
+# script alone: mounted as mount_system does, lending this machine's
+# package cache, and removed whenever the script exits. Sets root. Skips
+# (77), saying why, when not root or when there is no tarball.
+unpack_testbed() {
+    local tarball=$1
+    [[ $(id -u) -eq 0 ]] || skip "entering a fresh Debian with chroot needs root"
+    [[ -f ${tarball} ]] || skip "no fresh Debian to work in (see the test package_testbed)"
+    root=$(mktemp -d "/var/tmp/pole-figury-$2.XXXXXX")
+    trap 'remove_system "${root}"' EXIT
+    trap 'exit 130' INT TERM
+    chmod 755 "${root}"
+    tar -C "${root}" -xzf "${tarball}"
+    mount_system "${root}"
+    share_package_cache "${root}"
+}
+
+# Copies this checkout, without its builds and version control, to $1.
+copy_source() {
+    local target=$1 source
+    source=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+    mkdir -p "${target}"
+    tar -C "${source}" --exclude=./build --exclude=./.git --exclude=./.cache --exclude=./compile_commands.json \
+        -c . | tar -C "${target}" -x
 }
 
 # Lends this machine's downloaded packages to the system at $1 (the same

@@ -57,8 +57,8 @@ test_depends=$(awk '/^Depends:/ { on = 1; sub(/^Depends:/, ""); print; next }
                     /^[ \t]/ && on { print; next }
                     { on = 0 }' debian/tests/control | tr ',' '\n' | tr -d ' \t' | grep -vx -e '@' -e '' | sort -u)
 developer=$(sed -e 's/#.*//' -e '/^[[:space:]]*$/d' scripts/developer-packages)
-# shellcheck disable=SC2086 # one package a word
-install_missing $test_depends $developer
+# shellcheck disable=SC2046,SC2086 # one package a word
+install_missing $(printf '%s\n' $test_depends $developer | sort -u)
 
 # The screen-reader test walks the window in Polish too; without the locale
 # Orca would speak its role words in English.

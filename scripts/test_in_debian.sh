@@ -7,6 +7,8 @@
 # mounted inside; whatever happens, every process left inside is ended,
 # everything is unmounted and the system is removed.
 # Usage: scripts/test_in_debian.sh RELEASE     (trixie, bookworm, ...)
+# CTest's and autopkgtest's logs and the screenshots are kept in
+# build/fresh-debian-RELEASE/ of this checkout.
 # Exits with the status of the run inside, or 77 with the reason when it
 # cannot run here (not root, no Debian archive among this machine's apt
 # sources, or the archive cannot be reached).
@@ -36,4 +38,14 @@ chroot "${root}" /usr/bin/env -i HOME=/root PATH=/usr/sbin:/usr/bin:/sbin:/bin L
     CI="${CI:-}" POLE_FIGURY_FRESH_DEBIAN="${release}" POLE_FIGURY_PRESETS="${POLE_FIGURY_PRESETS:-}" \
     /bin/bash -c 'cd /root/pole-figury && ./test.sh' </dev/null || status=$?
 echo "== fresh Debian ${release}: ./test.sh exited with ${status} after $((SECONDS - start)) s"
+# What the run leaves to look at, kept beside this checkout's own builds:
+# CTest's log, autopkgtest's log and the screenshots.
+kept=${source}/build/fresh-debian-${release}
+rm -rf "${kept}"
+mkdir -p "${kept}"
+for path in Testing/Temporary/LastTest.log autopkgtest/log screenshots; do
+    [[ -e ${root}/root/pole-figury/build/default/${path} ]] &&
+        cp -a "${root}/root/pole-figury/build/default/${path}" "${kept}/"
+done
+echo "== its logs and screenshots: build/fresh-debian-${release}/"
 exit "${status}"

@@ -20,19 +20,8 @@ set -euo pipefail
 # shellcheck source=scripts/chroot.sh
 . "$(dirname "$0")/../../scripts/chroot.sh"
 packages=$(realpath "$1")
-tarball=$(realpath -m "$2")
 output=$(realpath -m "$3")
-[[ $(id -u) -eq 0 ]] || { echo "SKIPPED: entering a testbed with chroot needs root"; exit 77; }
-[[ -f $tarball ]] || { echo "SKIPPED: no fresh Debian to test on (see the test package_testbed)"; exit 77; }
-
-root=$(mktemp -d /var/tmp/pole-figury-testbed.XXXXXX)
-trap 'remove_system "${root}"' EXIT
-trap 'exit 130' INT TERM
-
-chmod 755 "$root"
-tar -C "$root" -xzf "$tarball"
-mount_system "${root}"
-share_package_cache "${root}"
+unpack_testbed "$(realpath -m "$2")" testbed
 
 changes=$(ls "$packages"/pole-figury_*.changes)
 rm -rf "$output"

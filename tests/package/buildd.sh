@@ -50,22 +50,11 @@ fi
 
 # shellcheck source=scripts/chroot.sh
 . "$(dirname "$0")/../../scripts/chroot.sh"
-source=$(cd "$(dirname "$0")/../.." && pwd)
 tarball=$(realpath -m "${2:?usage: $0 check|nocheck TARBALL.tar.gz OUTPUT_DIR}")
 output=$(realpath -m "${3:?usage: $0 check|nocheck TARBALL.tar.gz OUTPUT_DIR}")
 [[ $mode == check || $mode == nocheck ]] || { echo "usage: $0 check|nocheck TARBALL.tar.gz OUTPUT_DIR"; exit 2; }
-[[ $(id -u) -eq 0 ]] || skip "entering a fresh Debian with chroot needs root"
-[[ -f $tarball ]] || skip "no fresh Debian to build in (see the test package_testbed)"
-root=$(mktemp -d /var/tmp/pole-figury-buildd.XXXXXX)
-trap 'remove_system "${root}"' EXIT
-trap 'exit 130' INT TERM
-chmod 755 "$root"
-tar -C "$root" -xzf "$tarball"
-mount_system "$root"
-share_package_cache "$root"
-mkdir -p "$root/root/source"
-tar -C "$source" --exclude=./build --exclude=./.git --exclude=./.cache --exclude=./compile_commands.json -c . |
-    tar -C "$root/root/source" -x
+unpack_testbed "$tarball" buildd
+copy_source "$root/root/source"
 status=0
 chroot "$root" /usr/bin/env -i HOME=/root PATH=/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8 \
     LC_ALL="${LC_ALL:-C.UTF-8}" TZ="${TZ:-UTC}" BUILD_UMASK="${BUILD_UMASK:-0022}" \

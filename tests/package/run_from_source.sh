@@ -21,19 +21,8 @@ fail() {
 if [[ ${1:-} != --inside ]]; then
     # shellcheck source=scripts/chroot.sh
     . "$(dirname "$0")/../../scripts/chroot.sh"
-    source=$(cd "$(dirname "$0")/../.." && pwd)
-    tarball=$(realpath -m "${1:?usage: $0 TARBALL.tar.gz}")
-    [[ $(id -u) -eq 0 ]] || skip "entering a fresh Debian with chroot needs root"
-    [[ -f $tarball ]] || skip "no fresh Debian to test on (see the test package_testbed)"
-    root=$(mktemp -d /var/tmp/pole-figury-newcomer.XXXXXX)
-    trap 'remove_system "${root}"' EXIT
-    trap 'exit 130' INT TERM
-    chmod 755 "$root"
-    tar -C "$root" -xzf "$tarball"
-    mount_system "$root"
-    share_package_cache "$root"
-    mkdir -p "$root/root/pole-figury"
-    tar -C "$source" --exclude=./build --exclude=./.git --exclude=./.cache -c . | tar -C "$root/root/pole-figury" -x
+    unpack_testbed "$(realpath -m "${1:?usage: $0 TARBALL.tar.gz}")" newcomer
+    copy_source "$root/root/pole-figury"
     # What this test itself uses to see the window: an X server and xwininfo.
     chroot "$root" /bin/sh -c 'apt-get update -qq && DEBIAN_FRONTEND=noninteractive \
         apt-get install -y -qq --no-install-recommends x11-utils xvfb >/dev/null'
