@@ -22,10 +22,11 @@ At a monitor scale (--scale, Wayland sessions of GNOME and KWin; GNOME's
 experimental features with --mutter-features, otherwise the release's
 defaults), GNOME runs its XSETTINGS daemon on Xwayland as a session does,
 and, against the program's own drawing at that scale on the bare Xvfb
-(sharpness.py): Form1's size in the monitor's pixels, every caption whole,
-the caption of "Oblicz" sharp, or soft where mutter is known to enlarge
-Xwayland's pixels. In the desktop's dark style (--dark): Form1's background
-and every caption readable.
+(sharpness.py; KWin 6's output set to the scale with kscreen-doctor, as
+Plasma's display settings do): Form1's size in the monitor's pixels, every
+caption whole, the caption of "Oblicz" sharp, or soft where mutter is known
+to enlarge Xwayland's pixels. In the desktop's dark style (--dark): Form1's
+background and every caption readable.
 
 Usage: native_desktop_test.py PROGRAM SCREENSHOT_FOLDER gnome|kwin|openbox wayland|x11
                               [--scale S [--mutter-features LIST]] [--dark]
@@ -337,29 +338,80 @@ class Kwin:
         if dark:
             env["XDG_CONFIG_HOME"] = dark_env["XDG_CONFIG_HOME"]  # its title bars in Breeze Dark too
         env.pop("QT_QPA_PLATFORM", None)
-        if session == "wayland":
-            # The size is logical: the nested window, the output's pixels, is
-            # that times the scale, and the output has that scale (as
-            # kscreen-doctor reports it).
-            width, height = (WIDTH, HEIGHT) if scale == 1 else (SCALED_WIDTH / scale, SCALED_HEIGHT / scale)
-            command = [path, "--x11-display", os.environ["DISPLAY"], "--width", f"{width:g}", "--height",
-                       f"{height:g}", "--scale", f"{scale:g}", "--socket", SOCKET, "--no-lockscreen",
-                       "--no-global-shortcuts"]
-        else:
-            command = [path, "--replace"]
+        if session == "wayland" and scale != 1:
+            # KWin 6 keeps an output's scale, once set, in its configuration
+            # (kwinoutputconfig.json) and gives it to that output at every
+            # start: KWin gets a configuration folder of the test's own, so
+            # that no user's scale is read and none is left in the user's.
+            env["XDG_CONFIG_HOME"] = os.path.join(work, "config")
+            os.makedirs(env["XDG_CONFIG_HOME"], exist_ok=True)
         self.log_path = os.path.join(work, "kwin.log")
+        if session == "wayland":
+            # KWin 5.27: the size is logical, the nested window (the output's
+            # pixels) is that times the scale, and the output has that scale
+            # (as kscreen-doctor reports it).
+            width, height = (WIDTH, HEIGHT) if scale == 1 else (SCALED_WIDTH / scale, SCALED_HEIGHT / scale)
+            nested = [path, "--x11-display", os.environ["DISPLAY"], "--socket", SOCKET, "--no-lockscreen",
+                      "--no-global-shortcuts"]
+            self.start(nested + ["--width", f"{width:g}", "--height", f"{height:g}", "--scale", f"{scale:g}"],
+                       env, binary)
+            if scale != 1 and self.scale() is not None and abs(self.scale() - 1) < 0.01:
+                # KWin 6.3 takes the size in the output's pixels and keeps the
+                # output at 1 whatever --scale says: started again at the
+                # monitor's pixels, the output is set to the scale as a user
+                # does in Plasma's display settings (kscreen-doctor; on KWin
+                # 5.27, which never gets here, it crashes on setting a scale).
+                self.end()
+                self.start(nested + ["--width", str(SCALED_WIDTH), "--height", str(SCALED_HEIGHT)], env, binary)
+                try:
+                    self.set_output_scale(scale)
+                except BaseException:  # a skip or a failure ends KWin too
+                    self.end()
+                    raise
+        else:
+            self.start([path, "--replace"], env, binary)
+        self.program_env = {"XDG_CURRENT_DESKTOP": "KDE", "XDG_SESSION_TYPE": session,
+                            "XDG_DATA_DIRS": env["XDG_DATA_DIRS"], **dark_env}
+        if session == "wayland":
+            self.program_env["WAYLAND_DISPLAY"] = SOCKET
+
+    def start(self, command, env, binary):
         self.log = open(self.log_path, "w")
         self.process = subprocess.Popen(command, env=env, stdout=self.log, stderr=subprocess.STDOUT)
         deadline = time.monotonic() + 60
         while not self.ready():
             if self.process.poll() is not None or time.monotonic() > deadline:
+                self.end()
                 with open(self.log_path) as log:
                     skip(f"{binary} did not start here:\n{log.read()[-3000:]}")
             time.sleep(0.2)
-        self.program_env = {"XDG_CURRENT_DESKTOP": "KDE", "XDG_SESSION_TYPE": session,
-                            "XDG_DATA_DIRS": env["XDG_DATA_DIRS"], **dark_env}
-        if session == "wayland":
-            self.program_env["WAYLAND_DISPLAY"] = SOCKET
+
+    def set_output_scale(self, scale):
+        """Sets KWin's only output to the scale with kscreen-doctor, through
+        KWin's output management (libkscreen's Wayland backend, chosen by
+        the Wayland platform, in kscreen-doctor's own process: no backend
+        launcher is left running), and waits until the workspace has
+        the logical size that goes with it."""
+        doctor = shutil.which("kscreen-doctor")
+        if doctor is None:
+            skip("KWin 6 sets an output's scale only through its output management, and kscreen-doctor "
+                 "(libkscreen-bin) is not installed")
+        env = dict(os.environ, WAYLAND_DISPLAY=SOCKET, QT_QPA_PLATFORM="wayland", KSCREEN_BACKEND_INPROCESS="1")
+        listing = subprocess.run([doctor, "--json"], env=env, capture_output=True, text=True, timeout=60)
+        try:
+            outputs = [o["name"] for o in json.loads(listing.stdout)["outputs"] if o.get("enabled", True)]
+        except (ValueError, KeyError, TypeError):
+            outputs = []
+        check(len(outputs) == 1, f"kscreen-doctor lists KWin's one nested output ({outputs}; "
+              f"{listing.stderr.strip()[-1000:]})")
+        setting = subprocess.run([doctor, f"output.{outputs[0]}.scale.{scale:g}"], env=env, capture_output=True,
+                                 text=True, timeout=60)
+        check(setting.returncode == 0, f"kscreen-doctor sets the output {outputs[0]} to the scale {scale:g} "
+              f"(exit status {setting.returncode}: {setting.stderr.strip()[-1000:]})")
+        wait_for(f"KWin's output {outputs[0]} at the scale {scale:g}",
+                 lambda: abs(self.scale() - scale) < 0.01)
+        print(f"measured: KWin's output {outputs[0]}, {SCALED_WIDTH} x {SCALED_HEIGHT} pixels, set to the scale "
+              f"{scale:g} by kscreen-doctor")
 
     def ready(self):
         try:
@@ -429,8 +481,14 @@ class Kwin:
         subprocess.run(["import", "-window", "root", path], check=True)
 
     def end(self):
-        self.process.terminate()
-        self.process.wait(timeout=20)
+        if self.process.poll() is None:
+            self.process.terminate()
+            try:
+                self.process.wait(timeout=20)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+                self.process.wait()
+        self.log.close()
 
 
 class Openbox:
@@ -706,7 +764,6 @@ def main():
         if scale != 1:
             reported = compositor.scale()
             if reported is None or abs(reported - scale) > 0.01:
-                # KWin 6.3 (Debian 13) keeps its nested output at 1 whatever --scale says.
                 skip(f"{desktop} gives the monitor a scale of {reported}, not {scale:g}, with these settings")
         env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", LC_ALL="C.UTF-8", **compositor.program_env)
         env.pop("QT_QPA_PLATFORM", None)  # the platform is the program's own choice, as in a user's session
