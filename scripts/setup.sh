@@ -27,11 +27,30 @@ apt_get() {
     "${as_root[@]}" apt-get -y -qq --no-install-recommends "$@" >/dev/null
 }
 
-# Installs those of the named packages that are not installed yet.
+installed() {
+    dpkg-query -W -f '${Status}' "$1" 2>/dev/null | grep -q ' installed$'
+}
+
+# Installs those of the named packages that are not installed yet. Of a
+# choice (a|b, as a Depends field has it), the first that this release
+# has, unless one is installed already.
 install_missing() {
-    local package missing=()
+    local package missing=() choice alternative
     for package in "$@"; do
-        dpkg-query -W -f '${Status}' "$package" 2>/dev/null | grep -q ' installed$' || missing+=("$package")
+        if [[ $package == *'|'* ]]; then
+            if [[ -z $updated ]]; then  # what this release has, from fresh lists
+                "${as_root[@]}" apt-get update -qq
+                updated=yes
+            fi
+            choice=
+            for alternative in ${package//|/ }; do
+                installed "$alternative" && continue 2
+                [[ -z $choice ]] && apt-cache show "$alternative" >/dev/null 2>&1 && choice=$alternative
+            done
+            [[ -n $choice ]] || { echo "none of ${package//|/, } can be installed here" >&2; exit 1; }
+            package=$choice
+        fi
+        installed "$package" || missing+=("$package")
     done
     [[ ${#missing[@]} -eq 0 ]] || { echo "Installing: ${missing[*]}"; apt_get install "${missing[@]}"; }
 }
