@@ -2,9 +2,13 @@
 # SPDX-FileCopyrightText: 2026 The pole-figury developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Proves that the desktop tests leave nothing running: lists the processes
-whose environment points into the build tree (every process a desktop test
-starts inherits such a variable: the program's path, a screenshot folder)
-before the first of them (record) and again after the last (check).
+of desktop sessions started from the build tree before the first of them
+(record) and again after the last (check). Such a process carries the
+session's mark (POLE_FIGURY_SESSION, see end_all.py) and a variable whose
+value lies in the build tree (the program's path, a screenshot folder,
+the working folder), and shares this process's root: the desktop sessions
+that autopkgtest runs in a fresh Debian beside them, and every other
+test, are not theirs.
 
 check fails, naming them, when processes are there that were not there
 before, and then ends them, so that a failure does not leave them either.
@@ -29,17 +33,23 @@ def ancestors():
 
 
 def pointing_into(tree):
-    """{(pid, start time): command line} of the processes, this one and its
-    callers left out, with a variable whose value lies in the tree."""
+    """{(pid, start time): command line} of the desktop sessions' processes
+    (see above), this one and its callers left out."""
     found, skip = {}, ancestors()
     marker = os.path.realpath(tree).encode()
+    own_root = os.readlink("/proc/self/root")
     for entry in os.listdir("/proc"):
         if not entry.isdigit() or int(entry) in skip:
             continue
         try:
+            if os.readlink(f"/proc/{entry}/root") != own_root:
+                continue
             with open(f"/proc/{entry}/environ", "rb") as environ:
-                if not any(marker in variable for variable in environ.read().split(b"\0")):
-                    continue
+                variables = environ.read().split(b"\0")
+            if not any(variable.startswith(b"POLE_FIGURY_SESSION=") for variable in variables):
+                continue
+            if not any(marker in variable for variable in variables):
+                continue
             with open(f"/proc/{entry}/stat") as stat:
                 fields = stat.read().rsplit(")", 1)[1].split()
             if fields[0] == "Z":
@@ -60,7 +70,7 @@ def main():
     if mode == "record":
         with open(record, "w") as listing:
             listing.writelines(f"{pid} {start}\n" for pid, start in now)
-        print(f"ok: {len(now)} processes point into {tree} before the desktop tests")
+        print(f"ok: {len(now)} processes of desktop sessions from {tree} before the desktop tests")
         return
     try:
         with open(record) as listing:
