@@ -11,6 +11,7 @@
 #include <limits>
 #include <string>
 #include <string_view>
+#include <tuple>
 
 #include "conventions_fixture.h"
 
@@ -297,8 +298,8 @@ INSTANTIATE_TEST_SUITE_P(Table, NumberToTextTest, ::testing::Values(
 class RoundTripTest : public ::testing::TestWithParam<std::tuple<Locale, double>> {};
 
 TEST_P(RoundTripTest, WrittenNumberReadsBack) {
-    const auto [locale, value] = GetParam();
-    const NumericConventions conventions = ConventionsOf(locale);
+    const NumericConventions conventions = ConventionsOf(std::get<Locale>(GetParam()));
+    const double value = std::get<double>(GetParam());  // a variable of its own, for the lambda
     const std::string text = NumberToText(value, conventions);
     OnBothPaths([&] {
         EXPECT_TRUE(IsNumberText(text, conventions)) << text;
