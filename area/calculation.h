@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The pole-figury developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a press of the calculate button decides, from the three entry texts
-// and the chosen shape. The window applies the result; it does no arithmetic
-// and no number testing of its own.
+// and the chosen shape. The window applies the result and words it for the
+// user; it does no arithmetic and no number testing of its own.
 #pragma once
 
 #include <string>
@@ -17,9 +17,6 @@ enum class Shape { None, Rectangle, Circle };
 // The constant that stands for pi in the circle's area.
 inline constexpr double kCircleFactor = 3.14;
 
-inline constexpr std::string_view kEnterDataMessage = "wpisz dane";
-inline constexpr std::string_view kOutOfRangeMessage = "wynik poza zakresem";
-
 struct CalculationInput {
     std::string_view sideA;   // Text1
     std::string_view sideB;   // Text2
@@ -30,8 +27,8 @@ struct CalculationInput {
 struct CalculationResult {
     enum class Outcome {
         Area,            // show areaText in the result box
-        RejectEntries,   // tell kEnterDataMessage, then empty the three entry boxes
-        AreaOutOfRange,  // tell kOutOfRangeMessage, then empty the result box
+        RejectEntries,   // an entry is not a number: say so, then empty the three entry boxes
+        AreaOutOfRange,  // the area is beyond the range of a double: say so, then empty the result box
         Nothing,         // no shape chosen: change nothing
     };
     Outcome outcome = Outcome::Nothing;

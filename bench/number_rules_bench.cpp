@@ -1,15 +1,29 @@
 // SPDX-FileCopyrightText: 2026 The pole-figury developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The number rules measured against the standard library's own conversions
-// on the same inputs in the same run, and on long pasted texts. Ends with
-// one line per rule: ratio RULE = median time of the rule / median time of
-// its standard-library baseline.
+// on the same inputs in the same run, and on long pasted texts; and the two
+// reading rules against the readers a program would otherwise call, Qt's
+// QLocale::toDouble and ICU's NumberFormat::parse, on the same typical
+// entries. Ends with one line per rule, ratio RULE = median time of the
+// rule / median time of its standard-library baseline, and one per reading
+// rule and peer, peer PEER / RULE = median time of the peer / median time of
+// the rule.
 #include <benchmark/benchmark.h>
+
+#include <QLocale>
+#include <QString>
+
+#include <unicode/fmtable.h>
+#include <unicode/locid.h>
+#include <unicode/numfmt.h>
+#include <unicode/unistr.h>
 
 #include <array>
 #include <charconv>
 #include <cstdio>
 #include <map>
+#include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -27,16 +41,17 @@ const area::NumericConventions kPolish{",", "\u00A0"};
 struct Entry {
     std::string text;  // as typed
     const area::NumericConventions* conventions;
-    std::string clean;  // what std::from_chars reads
+    const char* locale;  // whose conventions they are, for the peers
+    std::string clean;   // what std::from_chars reads
     double value;
 };
 
 const std::array<Entry, 5> kTypical{{
-    {"3", &kEnglish, "3", 3.0},
-    {"12.56", &kEnglish, "12.56", 12.56},
-    {" 1 000,5 ", &kPolish, "1000.5", 1000.5},
-    {"-1.2345678901234E+17", &kEnglish, "-1.2345678901234E+17", -1.2345678901234e17},
-    {"0.0314", &kEnglish, "0.0314", 0.0314},
+    {"3", &kEnglish, "en_US", "3", 3.0},
+    {"12.56", &kEnglish, "en_US", "12.56", 12.56},
+    {" 1 000,5 ", &kPolish, "pl_PL", "1000.5", 1000.5},
+    {"-1.2345678901234E+17", &kEnglish, "en_US", "-1.2345678901234E+17", -1.2345678901234e17},
+    {"0.0314", &kEnglish, "en_US", "0.0314", 0.0314},
 }};
 
 constexpr int kRepetitions = 25;
@@ -86,6 +101,40 @@ void ToChars_Typical(benchmark::State& state) {
     }
 }
 
+// The peers, given what they need ready made, as a program that calls them
+// would have it: the entry as a QString or an icu::UnicodeString, and the
+// locale or the formatter built once.
+void QLocaleToDouble_Typical(benchmark::State& state) {
+    std::vector<std::pair<QLocale, QString>> entries;
+    for (const Entry& entry : kTypical)
+        entries.emplace_back(QLocale(QString::fromLatin1(entry.locale)), QString::fromStdString(entry.text));
+    for (auto _ : state) {
+        for (const auto& [locale, text] : entries) benchmark::DoNotOptimize(locale.toDouble(text));
+    }
+}
+
+void IcuNumberFormatParse_Typical(benchmark::State& state) {
+    std::vector<std::pair<std::unique_ptr<icu::NumberFormat>, icu::UnicodeString>> entries;
+    for (const Entry& entry : kTypical) {
+        UErrorCode status = U_ZERO_ERROR;
+        std::unique_ptr<icu::NumberFormat> format(
+            icu::NumberFormat::createInstance(icu::Locale(entry.locale), status));
+        if (U_FAILURE(status)) {
+            state.SkipWithError("no ICU number format");
+            return;
+        }
+        entries.emplace_back(std::move(format), icu::UnicodeString::fromUTF8(entry.text));
+    }
+    for (auto _ : state) {
+        for (const auto& [format, text] : entries) {
+            icu::Formattable result;
+            UErrorCode status = U_ZERO_ERROR;
+            format->parse(text, result, status);
+            benchmark::DoNotOptimize(result.getDouble(status));
+        }
+    }
+}
+
 void Typical(benchmark::internal::Benchmark* benchmark) {
     benchmark->Repetitions(kRepetitions)->MinTime(0.05)->ReportAggregatesOnly(true);
 }
@@ -94,6 +143,8 @@ BENCHMARK(IsNumberText_Typical)->Apply(Typical);
 BENCHMARK(FromChars_Typical)->Apply(Typical);
 BENCHMARK(NumberToText_Typical)->Apply(Typical);
 BENCHMARK(ToChars_Typical)->Apply(Typical);
+BENCHMARK(QLocaleToDouble_Typical)->Apply(Typical);
+BENCHMARK(IcuNumberFormatParse_Typical)->Apply(Typical);
 
 // ------------------------------------------------------------ a locale's own digits
 
@@ -267,14 +318,29 @@ public:
             PrintRatio((std::string(rule) + " full-width digits").c_str(), name + "/0", name + "/1");
             PrintRatio((std::string(rule) + " Latin-digit marks").c_str(), name + "/2", name + "/3");
         }
+        for (const char* rule : {"LeadingNumberValue", "IsNumberText"}) {
+            const std::string name = std::string(rule) + "_Typical";
+            PrintPeer("QLocale::toDouble", rule, "QLocaleToDouble_Typical", name);
+            PrintPeer("icu::NumberFormat::parse", rule, "IcuNumberFormatParse_Typical", name);
+        }
     }
 
 private:
-    void PrintRatio(const char* rule, const std::string& measured, const std::string& baseline) const {
+    // The median time of `measured` over that of `baseline`, where both ran.
+    std::optional<double> Ratio(const std::string& measured, const std::string& baseline) const {
         const auto a = medians_.find(measured);
         const auto b = medians_.find(baseline);
-        if (a == medians_.end() || b == medians_.end() || b->second <= 0) return;
-        std::printf("ratio %s = %.2f\n", rule, a->second / b->second);
+        if (a == medians_.end() || b == medians_.end() || b->second <= 0) return std::nullopt;
+        return a->second / b->second;
+    }
+    void PrintRatio(const char* rule, const std::string& measured, const std::string& baseline) const {
+        if (const std::optional<double> ratio = Ratio(measured, baseline))
+            std::printf("ratio %s = %.2f\n", rule, *ratio);
+    }
+    void PrintPeer(const char* peer, const char* rule, const std::string& peerName,
+                   const std::string& ruleName) const {
+        if (const std::optional<double> ratio = Ratio(peerName, ruleName))
+            std::printf("peer %s / %s = %.1f\n", peer, rule, *ratio);
     }
     std::map<std::string, double> medians_;
 };

@@ -22,6 +22,8 @@
 #include <QStatusBar>
 #include <QWindow>
 
+#include <array>
+#include <cstddef>
 #include <limits>
 #include <string_view>
 
@@ -51,11 +53,10 @@ QStringList Captions() {
     return captions;
 }
 
-template <typename T>
-T* Find(const QObject* root, std::string_view name) {
-    T* found = root->findChild<T*>(ToQString(name));
-    Q_ASSERT_X(found, "Form1", "a control of the layout table is missing");
-    return found;
+// The control of a row of kControls, as the widget that its kind builds.
+template <typename Widget>
+Widget* As(QWidget* control) {
+    return static_cast<Widget*>(control);
 }
 
 // An exclusive group of option buttons is one Tab stop. Qt puts that stop on
@@ -152,8 +153,9 @@ bool Form1::event(QEvent* event) {
 void Form1::ApplyLayout() {
     static const QStringList captions = Captions();
     const Twips twips(TextScale(font(), captions));
-    for (const ControlRow& row : kControls) {
-        auto* control = Find<QWidget>(this, row.name);
+    for (std::size_t i = 0; i < kControls.size(); ++i) {
+        const ControlRow& row = kControls[i];
+        QWidget* const control = controls_[i];
         const QRect geometry = twips.ToPixels(row.left, row.top, row.width, row.height);
         if (row.kind == ControlKind::StatusBar)
             control->setFixedHeight(geometry.height());
@@ -212,57 +214,60 @@ void Form1::BuildControls() {
     setCentralWidget(clientArea);
 
     QWidget* previousInTabOrder = nullptr;
-    for (const ControlRow& row : kControls) {
-        QWidget* container = row.container.empty() ? clientArea : Find<QWidget>(this, row.container);
-        QWidget* control = CreateControl(row, container);
+    for (std::size_t i = 0; i < kControls.size(); ++i) {
+        const ControlRow& row = kControls[i];
+        QWidget* container = row.container.empty() ? clientArea : controls_[IndexOfControl(row.container)];
+        QWidget* control = controls_[i] = CreateControl(row, container);
         if (control->focusPolicy() & Qt::TabFocus) {
             if (previousInTabOrder) setTabOrder(previousInTabOrder, control);
             previousInTabOrder = control;
         }
     }
 
-    StatusBar1 = Find<QStatusBar>(this, "StatusBar1");
-    Text1 = Find<QLineEdit>(this, "Text1");
-    Text2 = Find<QLineEdit>(this, "Text2");
-    Text3 = Find<QLineEdit>(this, "Text3");
-    Text4 = Find<QLineEdit>(this, "Text4");
-    Label1 = Find<QLabel>(this, "Label1");
-    Label2 = Find<QLabel>(this, "Label2");
-    Label3 = Find<QLabel>(this, "Label3");
-    Label4 = Find<QLabel>(this, "Label4");
-    Label5 = Find<QLabel>(this, "Label5");
-    Frame1 = Find<QGroupBox>(this, "Frame1");
-    Option1 = Find<QRadioButton>(this, "Option1");
-    Option2 = Find<QRadioButton>(this, "Option2");
-    Command1 = Find<QPushButton>(this, "Command1");
+    StatusBar1 = As<QStatusBar>(controls_[ControlIndex("StatusBar1", ControlKind::StatusBar)]);
+    Text1 = As<QLineEdit>(controls_[ControlIndex("Text1", ControlKind::TextBox)]);
+    Text2 = As<QLineEdit>(controls_[ControlIndex("Text2", ControlKind::TextBox)]);
+    Text3 = As<QLineEdit>(controls_[ControlIndex("Text3", ControlKind::TextBox)]);
+    Text4 = As<QLineEdit>(controls_[ControlIndex("Text4", ControlKind::TextBox)]);
+    Label1 = As<QLabel>(controls_[ControlIndex("Label1", ControlKind::Label)]);
+    Label2 = As<QLabel>(controls_[ControlIndex("Label2", ControlKind::Label)]);
+    Label3 = As<QLabel>(controls_[ControlIndex("Label3", ControlKind::Label)]);
+    Label4 = As<QLabel>(controls_[ControlIndex("Label4", ControlKind::Label)]);
+    Label5 = As<QLabel>(controls_[ControlIndex("Label5", ControlKind::Label)]);
+    Frame1 = As<QGroupBox>(controls_[ControlIndex("Frame1", ControlKind::Frame)]);
+    Option1 = As<QRadioButton>(controls_[ControlIndex("Option1", ControlKind::OptionButton)]);
+    Option2 = As<QRadioButton>(controls_[ControlIndex("Option2", ControlKind::OptionButton)]);
+    Command1 = As<QPushButton>(controls_[ControlIndex("Command1", ControlKind::CommandButton)]);
     announcer = new Announcer(clientArea);
 
     for (const BuddyRow& row : kBuddies) {
-        auto* label = Find<QLabel>(this, row.label);
-        auto* box = Find<QLineEdit>(this, row.box);
+        auto* label = As<QLabel>(controls_[IndexOfControl(row.label)]);
+        auto* box = As<QLineEdit>(controls_[IndexOfControl(row.box)]);
         label->setBuddy(box);
         box->setAccessibleName(label->text());
     }
 }
 
 void Form1::BuildMenu() {
-    for (const MenuRow& row : kMenu) {
+    std::array<QMenu*, kMenu.size()> menus{};
+    std::array<QAction*, kMenu.size()> actions{};
+    for (std::size_t i = 0; i < kMenu.size(); ++i) {
+        const MenuRow& row = kMenu[i];
         const QString caption = ToQString(row.caption);
-        QAction* action = nullptr;
         if (row.menu.empty()) {
-            QMenu* menu = menuBar()->addMenu(caption);
-            menu->setObjectName(ToQString(row.name));
-            action = menu->menuAction();
+            menus[i] = menuBar()->addMenu(caption);
+            menus[i]->setObjectName(ToQString(row.name));
+            actions[i] = menus[i]->menuAction();
         } else {
-            action = Find<QMenu>(this, row.menu)->addAction(caption);
+            actions[i] = menus[IndexOfMenuRow(row.menu)]->addAction(caption);
         }
-        action->setObjectName(ToQString(row.name));
+        actions[i]->setObjectName(ToQString(row.name));
     }
-    mplik = Find<QAction>(this, "mplik");
-    mprost = Find<QAction>(this, "mprost");
-    mkol = Find<QAction>(this, "mkol");
-    mpus = Find<QAction>(this, "mpus");
-    mwyj = Find<QAction>(this, "mwyj");
+    mplik = actions[MenuIndex("mplik")];
+    mprost = actions[MenuIndex("mprost")];
+    mkol = actions[MenuIndex("mkol")];
+    mpus = actions[MenuIndex("mpus")];
+    mwyj = actions[MenuIndex("mwyj")];
 }
 
 void Form1::WireEvents() {
@@ -316,13 +321,13 @@ void Form1::Command1_Click() {
         ShowArea(ToQString(result.areaText));
         break;
     case Outcome::RejectEntries:
-        ShowMessage(ToQString(area::kEnterDataMessage));
+        ShowMessage(ToQString(kEnterDataMessage));
         Text1->setText(QString());
         Text2->setText(QString());
         Text3->setText(QString());
         break;
     case Outcome::AreaOutOfRange:
-        ShowMessage(ToQString(area::kOutOfRangeMessage));
+        ShowMessage(ToQString(kOutOfRangeMessage));
         ShowArea(QString());
         break;
     case Outcome::Nothing:

@@ -11,6 +11,10 @@
 #include <QMainWindow>
 #include <QString>
 
+#include <array>
+
+#include "window/layout_table.h"
+
 class QAction;
 class QGroupBox;
 class QLabel;
@@ -27,7 +31,6 @@ enum class Shape;
 namespace window {
 
 class Announcer;
-struct ControlRow;
 
 class Form1 : public QMainWindow {
     Q_OBJECT
@@ -62,6 +65,8 @@ private:
 
     QWidget* CreateControl(const ControlRow& row, QWidget* container);
 
+    // Every control of the layout table, in its order; and the same by name.
+    std::array<QWidget*, kControls.size()> controls_{};
     QStatusBar* StatusBar1 = nullptr;
     QLineEdit* Text1 = nullptr;
     QLineEdit* Text2 = nullptr;

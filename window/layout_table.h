@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string_view>
 
 namespace window {
@@ -19,7 +20,12 @@ inline constexpr int kReferenceFontPointSize = 9;
 
 inline constexpr std::string_view kWindowCaption = "Form1";
 inline constexpr std::string_view kApplicationTitle = "Pole figury";
-inline constexpr int kClientWidthTwips = 7485;  // below the menu bar
+
+// What the message box says for each outcome of a calculation that shows no
+// area (area::CalculationResult::Outcome).
+inline constexpr std::string_view kEnterDataMessage = "wpisz dane";            // RejectEntries
+inline constexpr std::string_view kOutOfRangeMessage = "wynik poza zakresem";  // AreaOutOfRange
+inline constexpr int kClientWidthTwips = 7485;                                 // below the menu bar
 inline constexpr int kClientHeightTwips = 4395;
 
 enum class ControlKind { StatusBar, TextBox, Label, Frame, OptionButton, CommandButton };
@@ -52,6 +58,37 @@ inline constexpr std::array<ControlRow, 14> kControls{{
 }};
 // clang-format on
 
+// The place in kControls of the row named `name`, or kControls.size().
+constexpr std::size_t IndexOfControl(std::string_view name) {
+    std::size_t index = 0;
+    while (index < kControls.size() && kControls[index].name != name) ++index;
+    return index;
+}
+
+// The same where the name is known when the program is built: a name that
+// no row has, or a row of another kind, stops the build. Form1 keeps its
+// controls by these places, so that a row renamed or removed cannot leave it
+// without one.
+consteval std::size_t ControlIndex(std::string_view name, ControlKind kind) {
+    const std::size_t index = IndexOfControl(name);
+    if (index == kControls.size() || kControls[index].kind != kind)
+        throw "no row of kControls has this name and kind";
+    return index;
+}
+
+// Each control in a container (a frame) comes after it, so that it is built
+// into it.
+consteval bool ContainersComeFirst() {
+    for (std::size_t i = 0; i < kControls.size(); ++i) {
+        const std::size_t container = IndexOfControl(kControls[i].container);
+        if (!kControls[i].container.empty() &&
+            (container >= i || kControls[container].kind != ControlKind::Frame))
+            return false;
+    }
+    return true;
+}
+static_assert(ContainersComeFirst());
+
 // Each label names the box beside it, for the keyboard and for screen readers.
 struct BuddyRow {
     std::string_view label;
@@ -63,6 +100,18 @@ inline constexpr std::array<BuddyRow, 4> kBuddies{{
     {"Label3", "Text3"},
     {"Label4", "Text4"},
 }};
+
+consteval bool BuddiesAreLabelsAndBoxes() {
+    for (const BuddyRow& row : kBuddies) {
+        const std::size_t label = IndexOfControl(row.label);
+        const std::size_t box = IndexOfControl(row.box);
+        if (label == kControls.size() || kControls[label].kind != ControlKind::Label ||
+            box == kControls.size() || kControls[box].kind != ControlKind::TextBox)
+            return false;
+    }
+    return true;
+}
+static_assert(BuddiesAreLabelsAndBoxes());
 
 struct MenuRow {
     std::string_view name;
@@ -77,5 +126,30 @@ inline constexpr std::array<MenuRow, 5> kMenu{{
     {"mpus", "", "mplik"},
     {"mwyj", "Wyjscie", "mplik"},
 }};
+
+// The place in kMenu of the row named `name`, or kMenu.size().
+constexpr std::size_t IndexOfMenuRow(std::string_view name) {
+    std::size_t index = 0;
+    while (index < kMenu.size() && kMenu[index].name != name) ++index;
+    return index;
+}
+
+// The same where the name is known when the program is built: a name that
+// no row has stops the build.
+consteval std::size_t MenuIndex(std::string_view name) {
+    const std::size_t index = IndexOfMenuRow(name);
+    if (index == kMenu.size()) throw "no row of kMenu has this name";
+    return index;
+}
+
+// Each entry's menu is a menu of the bar that comes before it.
+consteval bool MenusComeFirst() {
+    for (std::size_t i = 0; i < kMenu.size(); ++i) {
+        const std::size_t menu = IndexOfMenuRow(kMenu[i].menu);
+        if (!kMenu[i].menu.empty() && (menu >= i || !kMenu[menu].menu.empty())) return false;
+    }
+    return true;
+}
+static_assert(MenusComeFirst());
 
 }  // namespace window

@@ -7,26 +7,39 @@
 #include <QStringList>
 
 #include <unicode/dcfmtsym.h>
+#include <unicode/decimfmt.h>
 #include <unicode/locid.h>
+#include <unicode/numfmt.h>
 #include <unicode/unistr.h>
 
+#include <memory>
 #include <string>
 #include <utility>
 
 namespace window {
 namespace {
 
-// Qt has no call for a locale's group sizes: they are read off the way the
-// locale writes a number of twelve digits, the lowest group and the one above
-// it. A locale that writes no group marks keeps groups of three.
+// The locale as ICU names it: by its BCP 47 tag, which names the script
+// where it is not the language's first one (az-Arab-TR; its name() says only
+// az_TR), with `extension` added (a "-u-..." keyword).
+icu::Locale IcuLocaleOf(const QLocale& locale, const QString& extension, UErrorCode& status) {
+    return icu::Locale::forLanguageTag((locale.bcp47Name() + extension).toStdString(), status);
+}
+
+// The locale's group sizes, from CLDR through ICU (Qt 6.4 has no call for
+// them): the lowest group, and each group above it (2 in India). A locale
+// that writes no group marks keeps groups of three.
 void TakeGroupSizes(const QLocale& locale, area::NumericConventions& conventions) {
-    const QString group = locale.groupSeparator();
-    if (group.isEmpty()) return;
-    const QStringList groups = locale.toString(Q_INT64_C(123456789012)).split(group);
-    const auto digits = [](const QString& text) { return static_cast<int>(text.toUcs4().size()); };
-    if (groups.size() >= 2)
-        conventions.primaryGroupSize = conventions.secondaryGroupSize = digits(groups.last());
-    if (groups.size() >= 3) conventions.secondaryGroupSize = digits(groups[groups.size() - 2]);
+    if (locale.groupSeparator().isEmpty()) return;
+    UErrorCode status = U_ZERO_ERROR;
+    const std::unique_ptr<icu::NumberFormat> format(
+        icu::NumberFormat::createInstance(IcuLocaleOf(locale, QString(), status), status));
+    const auto* decimal = dynamic_cast<const icu::DecimalFormat*>(format.get());
+    if (U_FAILURE(status) || decimal == nullptr || !decimal->isGroupingUsed()) return;
+    const int primary = decimal->getGroupingSize();
+    const int secondary = decimal->getSecondaryGroupingSize();
+    if (primary > 0) conventions.primaryGroupSize = conventions.secondaryGroupSize = primary;
+    if (primary > 0 && secondary > 0) conventions.secondaryGroupSize = secondary;
 }
 
 std::string Utf8(const icu::UnicodeString& text) {
@@ -41,11 +54,8 @@ std::string Utf8(const icu::UnicodeString& text) {
 // is left empty where it is the locale's own.
 void TakeLatinDigitMarks(const QLocale& locale, area::NumericConventions& conventions) {
     if (conventions.zeroDigit == U'0') return;
-    // By its BCP 47 tag, which names the script where it is not the
-    // language's first one (az-Arab-TR; its name() says only az_TR).
     UErrorCode status = U_ZERO_ERROR;
-    const icu::Locale latinDigits = icu::Locale::forLanguageTag(
-        (locale.bcp47Name() + QStringLiteral("-u-nu-latn")).toStdString(), status);
+    const icu::Locale latinDigits = IcuLocaleOf(locale, QStringLiteral("-u-nu-latn"), status);
     if (U_FAILURE(status)) return;
     const icu::DecimalFormatSymbols symbols(latinDigits, status);
     if (U_FAILURE(status)) return;

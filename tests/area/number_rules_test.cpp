@@ -7,8 +7,11 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <string>
+#include <string_view>
+#include <tuple>
 
 #include "conventions_fixture.h"
 
@@ -29,269 +32,216 @@ constexpr double kInf = std::numeric_limits<double>::infinity();
            << " (signbit " << std::signbit(actual) << ")";
 }
 
-// ---------------------------------------------------------------- LeadingNumberValue
+// Runs the checks once with the reading rules' fast paths and once with
+// their general path only: every case holds for both.
+void OnBothPaths(const std::function<void()>& checks) {
+    for (const bool fastPaths : {true, false}) {
+        SCOPED_TRACE(fastPaths ? "fast paths" : "general path only");
+        SetFastPaths(fastPaths);
+        checks();
+    }
+    SetFastPaths(true);
+}
 
-struct ValueCase {
+// ---------------------------------------------------------------- LeadingNumberValue and IsNumberText
+
+struct RuleCase {
     const char* why;
     Locale locale;
     std::string text;
-    double expected;
-    friend std::ostream& operator<<(std::ostream& out, const ValueCase& c) { return out << c.why; }
+    bool isNumber;  // IsNumberText
+    double value;   // LeadingNumberValue
+    friend std::ostream& operator<<(std::ostream& out, const RuleCase& c) { return out << c.why; }
 };
 
-class LeadingNumberValueTest : public ::testing::TestWithParam<ValueCase> {};
+class ReadingRulesTest : public ::testing::TestWithParam<RuleCase> {};
 
-TEST_P(LeadingNumberValueTest, ReadsTheLeadingNumber) {
-    const ValueCase& c = GetParam();
-    EXPECT_TRUE(SameDouble(c.expected, LeadingNumberValue(c.text, ConventionsOf(c.locale))))
-        << c.why << " [" << c.locale << "] \"" << c.text << "\"";
+TEST_P(ReadingRulesTest, TestAndReadTheText) {
+    const RuleCase& c = GetParam();
+    const NumericConventions conventions = ConventionsOf(c.locale);
+    OnBothPaths([&] {
+        EXPECT_EQ(c.isNumber, IsNumberText(c.text, conventions))
+            << "[" << c.locale << "] \"" << c.text << "\"";
+        EXPECT_TRUE(SameDouble(c.value, LeadingNumberValue(c.text, conventions)))
+            << "[" << c.locale << "] \"" << c.text << "\"";
+    });
 }
 
 // A table, one row a line: kept as written.
 // clang-format off
-INSTANTIATE_TEST_SUITE_P(Table, LeadingNumberValueTest, ::testing::Values(
-    ValueCase{"plain integer", Locale::English, "3", 3.0},
-    ValueCase{"empty text", Locale::English, "", 0.0},
-    ValueCase{"no number at the start", Locale::English, "abc12", 0.0},
-    ValueCase{"sign alone", Locale::English, "-", 0.0},
-    ValueCase{"decimal mark alone", Locale::English, ".", 0.0},
-    ValueCase{"leading period", Locale::English, ".5", 0.5},
-    ValueCase{"trailing period", Locale::English, "5.", 5.0},
-    ValueCase{"plus sign", Locale::English, "+7", 7.0},
-    ValueCase{"two signs", Locale::English, "+-5", 0.0},
-    ValueCase{"two signs with group marks", Locale::Polish, "+-2\u202F000", 0.0},
-    ValueCase{"minus sign", Locale::English, "-2.5", -2.5},
-    ValueCase{"negative zero keeps its sign", Locale::English, "-0", -0.0},
-    ValueCase{"blank between digits", Locale::English, "1 2", 12.0},
-    ValueCase{"tabs and line feeds anywhere", Locale::English, "\t1\n2 . 5\t", 12.5},
-    ValueCase{"carriage return ends the number", Locale::English, "1\r2", 1.0},
-    ValueCase{"rest of the text ignored", Locale::English, "12abc", 12.0},
-    ValueCase{"exponent", Locale::English, "1E3", 1000.0},
-    ValueCase{"lower-case exponent with sign", Locale::English, "25e-1", 2.5},
-    ValueCase{"blanks inside the exponent", Locale::English, "1 E - 2", 0.01},
-    ValueCase{"exponent letter without digits", Locale::English, "5E", 5.0},
-    ValueCase{"exponent sign without digits", Locale::English, "5e+x", 5.0},
-    ValueCase{"group mark between digits", Locale::English, "1,000", 1000.0},
-    ValueCase{"group mark in any place between digits", Locale::English, "1,5", 15.0},
-    ValueCase{"group mark not followed by a digit", Locale::English, "1,,000", 1.0},
-    ValueCase{"group mark before any digit", Locale::English, ",5", 0.0},
-    ValueCase{"group mark in the fraction ends it", Locale::English, "1.5,5", 1.5},
-    ValueCase{"second decimal mark ends it", Locale::English, "1.2.3", 1.2},
-    ValueCase{"comma as decimal mark", Locale::Polish, "12,56", 12.56},
-    ValueCase{"period is no decimal mark in Polish", Locale::Polish, "12.56", 12.0},
-    ValueCase{"no-break space groups", Locale::Polish, "1\u00A0000,5", 1000.5},
-    ValueCase{"typed blank for the no-break space", Locale::Polish, " 1 000,5 ", 1000.5},
-    ValueCase{"German grouping", Locale::German, "1.000,5", 1000.5},
-    ValueCase{"German wrong decimal", Locale::German, "4.5", 45.0},
-    ValueCase{"narrow no-break space groups", Locale::French, "1\u202F234,5", 1234.5},
-    ValueCase{"right quotation mark groups", Locale::SwissGerman, "1\u2019234.5", 1234.5},
-    ValueCase{"typed apostrophe for the quotation mark", Locale::SwissGerman, "1'234.5", 1234.5},
-    ValueCase{"apostrophe is nothing in English", Locale::English, "1'234", 1.0},
-    ValueCase{"line feeds inside a malformed character do not join it", Locale::French,
-              "1\xE2\x80\n\xAF" "234", 1.0},
-    ValueCase{"no hexadecimal", Locale::English, "0x10", 0.0},
-    ValueCase{"no infinity word", Locale::English, "inf", 0.0},
-    ValueCase{"no nan word", Locale::English, "nan", 0.0},
-    ValueCase{"full-width digit", Locale::English, "\uFF11", 1.0},
-    ValueCase{"full-width digits, mark, sign and exponent", Locale::English, "\uFF0D\uFF11\uFF12\uFF0E\uFF15\uFF25\uFF0B\uFF12", -1250.0},
-    ValueCase{"ideographic spaces between full-width digits", Locale::English, "\u3000\uFF11\u3000\uFF12", 12.0},
-    ValueCase{"full-width comma as the Polish decimal mark", Locale::Polish, "\uFF11\uFF0C\uFF15", 1.5},
-    ValueCase{"an ASCII digit after full-width ones ends the number", Locale::English, "\uFF112", 1.0},
-    ValueCase{"a full-width digit after ASCII ones ends the number", Locale::English, "1\uFF12", 1.0},
-    ValueCase{"full-width digits take the Latin-digit marks", Locale::Arabic, "\uFF12\uFF0E\uFF15", 2.5},
-    ValueCase{"correctly rounded", Locale::English, "0.1", 0.1},
-    ValueCase{"halfway rounds to even", Locale::English, "9007199254740993", 9007199254740992.0},
-    ValueCase{"largest double", Locale::English, "1.7976931348623157E308", 1.7976931348623157e308},
-    ValueCase{"overflow gives infinity", Locale::English, "1E400", kInf},
-    ValueCase{"just past the largest double", Locale::English, "1.8e308", kInf},
-    ValueCase{"negative overflow", Locale::English, "-1E400", -kInf},
-    ValueCase{"smallest subnormal", Locale::English, "4.9E-324", std::numeric_limits<double>::denorm_min()},
-    ValueCase{"underflow gives zero", Locale::English, "1E-400", 0.0},
-    ValueCase{"negative underflow gives negative zero", Locale::English, "-2e-324", -0.0},
-    ValueCase{"huge exponent", Locale::English, "1e99999999999999999999999999", kInf},
-    ValueCase{"huge negative exponent", Locale::English, "1e-99999999999999999999999999", 0.0},
-    ValueCase{"zero with huge exponent", Locale::English, "0e99999999999999999999", 0.0},
-    ValueCase{"many leading zeros", Locale::English, "0000000000000000000000000000000000001.5", 1.5},
-    ValueCase{"many fraction zeros then exponent", Locale::English,
-              "0." + std::string(500, '0') + "1e501", 1.0},
-    ValueCase{"long run of digits", Locale::English, std::string(400, '1') + "e-399", 10.0 / 9.0},
-    ValueCase{"million leading zeros made up by the exponent", Locale::English,
-              "0." + std::string(1'000'000, '0') + "15e1000001", 1.5},
-    ValueCase{"million digits made up by the exponent", Locale::English,
-              "12" + std::string(999'998, '0') + "e-999999", 1.2},
-    ValueCase{"one digit made up by a long exponent", Locale::English,
-              "0." + std::string(1'000'000, '0') + "7e1000001", 7.0},
-    ValueCase{"text of 100,000 digits", Locale::English, "1" + std::string(100000, '0') + "e-100000", 1.0},
-    ValueCase{"100,000 blanks between digits", Locale::English, "4" + std::string(100000, ' ') + "2", 42.0},
-    ValueCase{"100,000 group marks", Locale::English, "1" + std::string(100000, ','), 1.0},
-    ValueCase{"line feed before the sign", Locale::English, "\n-12", -12.0},
-    ValueCase{"subnormal read by the full rule", Locale::English, " 1E-310", 1e-310},
-    ValueCase{"exponent of thousands", Locale::English, "1E3000", kInf},
-    ValueCase{"Indian grouping", Locale::Hindi, "1,00,000", 100000.0},
-    ValueCase{"Swedish minus sign", Locale::Swedish, "\u22123,5", -3.5},
-    ValueCase{"Swedish exponent", Locale::Swedish, "1\u00D710^+20", 1e20},
-    ValueCase{"blanks between the characters of an exponent symbol", Locale::Swedish, "1 \u00D7 1 0 ^ 3", 1000.0},
-    ValueCase{"Hebrew minus with its direction mark", Locale::Hebrew, "\u200E-3.5", -3.5},
-    ValueCase{"a direction mark is nothing in English", Locale::English, "\u200E-3.5", 0.0},
-    ValueCase{"U+2212 is no sign in English", Locale::English, "\u22123", 0.0},
-    ValueCase{"Arabic digits and decimal mark", Locale::Arabic, "\u0661\u0662\u066B\u0665\u0666", 12.56},
-    ValueCase{"Arabic grouping", Locale::Arabic, "\u0661\u066C\u0662\u0663\u0664\u066C\u0665\u0666\u0667\u066B\u0665", 1234567.5},
-    ValueCase{"Arabic minus with its letter mark", Locale::Arabic, "\u061C-\u0663\u066B\u0665", -3.5},
-    ValueCase{"ASCII digits in Arabic", Locale::Arabic, "12\u066B5", 12.5},
-    ValueCase{"Latin-digit marks in Arabic", Locale::Arabic, "1,234.5", 1234.5},
-    ValueCase{"Latin-digit marks are not for Arabic digits", Locale::Arabic, "\u0661.\u0665", 1.0},
-    ValueCase{"a Latin-digit mark that is the locale's own group mark stays one", Locale::Clash, "1.5", 15.0},
-    ValueCase{"a Latin-digit mark that is the locale's own decimal mark stays one", Locale::Clash, "1,234", 1.234},
-    ValueCase{"a digit of the other kind ends the number", Locale::Arabic, "\u06612", 1.0},
-    ValueCase{"exponent digits of the other kind are no exponent", Locale::Arabic, "\u0661E+20", 1.0},
-    ValueCase{"Arabic exponent", Locale::Arabic, "\u0661\u0627\u0633\u061C+\u0662\u0660", 1e20},
-    ValueCase{"Persian minus and exponent", Locale::Persian,
-              "\u200E\u2212\u06F2\u066B\u06F5\u00D7\u06F1\u06F0^\u200E\u2212\u06F0\u06F7", -2.5e-7},
-    ValueCase{"Persian minus without its mark", Locale::Persian, "\u2212\u06F3", -3.0},
-    ValueCase{"marks on both sides of the minus", Locale::Pashto, "\u200E-\u200E\u06F3\u066B\u06F5", -3.5},
-    ValueCase{"Bengali digits with Indian grouping", Locale::Bengali, "\u09E7,\u09E6\u09E6,\u09E6\u09E6\u09E6", 100000.0},
-    ValueCase{"Chakma digits outside the BMP", Locale::Chakma, "\U00011137\U00011138.\U0001113B", 12.5},
-    ValueCase{"a cut Chakma digit ends the number", Locale::Chakma, "\U00011137\xF0\x91\x84", 1.0}),
+INSTANTIATE_TEST_SUITE_P(Table, ReadingRulesTest, ::testing::Values(
+    RuleCase{"plain integer", Locale::English, "3", true, 3.0},
+    RuleCase{"empty text", Locale::English, "", false, 0.0},
+    RuleCase{"no number at the start", Locale::English, "abc12", false, 0.0},
+    RuleCase{"sign alone", Locale::English, "-", false, 0.0},
+    RuleCase{"decimal mark alone", Locale::English, ".", false, 0.0},
+    RuleCase{"leading period", Locale::English, ".5", true, 0.5},
+    RuleCase{"trailing period", Locale::English, "5.", true, 5.0},
+    RuleCase{"plus sign", Locale::English, "+7", true, 7.0},
+    RuleCase{"two signs", Locale::English, "+-5", false, 0.0},
+    RuleCase{"two signs with group marks", Locale::Polish, "+-2\u202F000", false, 0.0},
+    RuleCase{"minus sign", Locale::English, "-2.5", true, -2.5},
+    RuleCase{"negative zero keeps its sign", Locale::English, "-0", true, -0.0},
+    RuleCase{"blank between digits", Locale::English, "1 2", false, 12.0},
+    RuleCase{"tabs and line feeds anywhere", Locale::English, "\t1\n2 . 5\t", false, 12.5},
+    RuleCase{"carriage return ends the number", Locale::English, "1\r2", false, 1.0},
+    RuleCase{"letters after the number: not a number, the rest ignored", Locale::English, "12abc", false, 12.0},
+    RuleCase{"exponent", Locale::English, "1E3", true, 1000.0},
+    RuleCase{"lower-case exponent with sign", Locale::English, "25e-1", true, 2.5},
+    RuleCase{"blanks inside the exponent", Locale::English, "1 E - 2", false, 0.01},
+    RuleCase{"exponent without digits", Locale::English, "5E", false, 5.0},
+    RuleCase{"exponent sign without digits", Locale::English, "5e+x", false, 5.0},
+    RuleCase{"grouped thousands", Locale::English, "1,000", true, 1000.0},
+    RuleCase{"group of two digits: not a number, the mark passed over", Locale::English, "1,5", false, 15.0},
+    RuleCase{"group mark not followed by a digit", Locale::English, "1,,000", false, 1.0},
+    RuleCase{"group mark before any digit", Locale::English, ",5", false, 0.0},
+    RuleCase{"group mark in the fraction ends it", Locale::English, "1.5,5", false, 1.5},
+    RuleCase{"two decimal marks", Locale::English, "1.2.3", false, 1.2},
+    RuleCase{"the program's own result in Polish", Locale::Polish, "12,56", true, 12.56},
+    RuleCase{"period is no decimal mark in Polish", Locale::Polish, "12.56", false, 12.0},
+    RuleCase{"no-break space groups", Locale::Polish, "1\u00A0000,5", true, 1000.5},
+    RuleCase{"typed blank in Polish", Locale::Polish, " 1 000,5 ", true, 1000.5},
+    RuleCase{"German grouping", Locale::German, "1.000,5", true, 1000.5},
+    RuleCase{"German decimal typed as period", Locale::German, "4.5", false, 45.0},
+    RuleCase{"French grouping", Locale::French, "1\u202F234,5", true, 1234.5},
+    RuleCase{"Swiss grouping", Locale::SwissGerman, "1\u2019234.5", true, 1234.5},
+    RuleCase{"typed apostrophe for the quotation mark", Locale::SwissGerman, "1'234.5", true, 1234.5},
+    RuleCase{"apostrophe is nothing in English", Locale::English, "1'234", false, 1.0},
+    RuleCase{"line feeds inside a malformed character do not join it", Locale::French, "1\xE2\x80\n\xAF" "234", false, 1.0},
+    RuleCase{"no hexadecimal", Locale::English, "0x10", false, 0.0},
+    RuleCase{"no infinity word", Locale::English, "inf", false, 0.0},
+    RuleCase{"no nan word", Locale::English, "nan", false, 0.0},
+    RuleCase{"full-width digit", Locale::English, "\uFF11", true, 1.0},
+    RuleCase{"full-width digits, mark, sign and exponent", Locale::English, "\uFF0D\uFF11\uFF12\uFF0E\uFF15\uFF25\uFF0B\uFF12", true, -1250.0},
+    RuleCase{"ideographic spaces between full-width digits", Locale::English, "\u3000\uFF11\u3000\uFF12", false, 12.0},
+    RuleCase{"full-width comma as the Polish decimal mark", Locale::Polish, "\uFF11\uFF0C\uFF15", true, 1.5},
+    RuleCase{"full-width and ASCII digits mixed", Locale::English, "\uFF112", false, 1.0},
+    RuleCase{"ASCII and full-width digits mixed", Locale::English, "1\uFF12", false, 1.0},
+    RuleCase{"full-width digits take the Latin-digit marks", Locale::Arabic, "\uFF12\uFF0E\uFF15", true, 2.5},
+    RuleCase{"correctly rounded", Locale::English, "0.1", true, 0.1},
+    RuleCase{"halfway rounds to even", Locale::English, "9007199254740993", true, 9007199254740992.0},
+    RuleCase{"largest double", Locale::English, "1.7976931348623157E308", true, 1.7976931348623157e308},
+    RuleCase{"beyond the range: not a number, infinity", Locale::English, "1E400", false, kInf},
+    RuleCase{"just past the largest double", Locale::English, "1.8e308", false, kInf},
+    RuleCase{"negative overflow", Locale::English, "-1E400", false, -kInf},
+    RuleCase{"smallest subnormal", Locale::English, "4.9E-324", true, std::numeric_limits<double>::denorm_min()},
+    RuleCase{"too small for a double reads as zero", Locale::English, "1E-400", true, 0.0},
+    RuleCase{"negative underflow gives negative zero", Locale::English, "-2e-324", true, -0.0},
+    RuleCase{"huge exponent", Locale::English, "1e99999999999999999999999999", false, kInf},
+    RuleCase{"huge negative exponent", Locale::English, "1e-99999999999999999999999999", true, 0.0},
+    RuleCase{"zero with huge exponent", Locale::English, "0e99999999999999999999", true, 0.0},
+    RuleCase{"many leading zeros", Locale::English, "0000000000000000000000000000000000001.5", true, 1.5},
+    RuleCase{"many fraction zeros then exponent", Locale::English, "0." + std::string(500, '0') + "1e501", true, 1.0},
+    RuleCase{"long run of digits", Locale::English, std::string(400, '1') + "e-399", true, 10.0 / 9.0},
+    RuleCase{"million leading zeros made up by the exponent", Locale::English, "0." + std::string(1'000'000, '0') + "15e1000001", true, 1.5},
+    RuleCase{"million digits made up by the exponent", Locale::English, "12" + std::string(999'998, '0') + "e-999999", true, 1.2},
+    RuleCase{"one digit made up by a long exponent", Locale::English, "0." + std::string(1'000'000, '0') + "7e1000001", true, 7.0},
+    RuleCase{"text of 100,000 digits", Locale::English, "1" + std::string(100000, '0') + "e-100000", true, 1.0},
+    RuleCase{"100,000 blanks between digits", Locale::English, "4" + std::string(100000, ' ') + "2", false, 42.0},
+    RuleCase{"100,000 group marks", Locale::English, "1" + std::string(100000, ','), false, 1.0},
+    RuleCase{"line feed before the sign", Locale::English, "\n-12", false, -12.0},
+    RuleCase{"subnormal read by the full rule", Locale::English, " 1E-310", true, 1e-310},
+    RuleCase{"exponent of thousands", Locale::English, "1E3000", false, kInf},
+    RuleCase{"Indian grouping", Locale::Hindi, "1,00,000", true, 100000.0},
+    RuleCase{"Swedish minus sign", Locale::Swedish, "\u22123,5", true, -3.5},
+    RuleCase{"Swedish exponent", Locale::Swedish, "1\u00D710^+20", true, 1e20},
+    RuleCase{"blanks between the characters of an exponent symbol", Locale::Swedish, "1 \u00D7 1 0 ^ 3", false, 1000.0},
+    RuleCase{"Hebrew minus with its direction mark", Locale::Hebrew, "\u200E-3.5", true, -3.5},
+    RuleCase{"a direction mark is nothing in English", Locale::English, "\u200E-3.5", false, 0.0},
+    RuleCase{"U+2212 is no sign in English", Locale::English, "\u22123", false, 0.0},
+    RuleCase{"Arabic digits and decimal mark", Locale::Arabic, "\u0661\u0662\u066B\u0665\u0666", true, 12.56},
+    RuleCase{"Arabic grouping", Locale::Arabic, "\u0661\u066C\u0662\u0663\u0664\u066C\u0665\u0666\u0667\u066B\u0665", true, 1234567.5},
+    RuleCase{"Arabic minus with its letter mark", Locale::Arabic, "\u061C-\u0663\u066B\u0665", true, -3.5},
+    RuleCase{"ASCII digits in Arabic", Locale::Arabic, "12\u066B5", true, 12.5},
+    RuleCase{"Latin-digit marks in Arabic", Locale::Arabic, "1,234.5", true, 1234.5},
+    RuleCase{"period in Arabic: Latin-digit marks are not for Arabic digits", Locale::Arabic, "\u0661.\u0665", false, 1.0},
+    RuleCase{"a Latin-digit decimal mark that is the locale's own group mark stays a group mark", Locale::Clash, "1.5", false, 15.0},
+    RuleCase{"a Latin-digit mark that is the locale's own decimal mark stays one", Locale::Clash, "1,234", true, 1.234},
+    RuleCase{"Arabic and ASCII digits mixed", Locale::Arabic, "\u06612", false, 1.0},
+    RuleCase{"exponent digits of the other kind are no exponent", Locale::Arabic, "\u0661E+20", false, 1.0},
+    RuleCase{"Arabic exponent", Locale::Arabic, "\u0661\u0627\u0633\u061C+\u0662\u0660", true, 1e20},
+    RuleCase{"Persian minus and exponent", Locale::Persian, "\u200E\u2212\u06F2\u066B\u06F5\u00D7\u06F1\u06F0^\u200E\u2212\u06F0\u06F7", true, -2.5e-7},
+    RuleCase{"Persian minus without its mark", Locale::Persian, "\u2212\u06F3", true, -3.0},
+    RuleCase{"marks on both sides of the minus", Locale::Pashto, "\u200E-\u200E\u06F3\u066B\u06F5", true, -3.5},
+    RuleCase{"Bengali digits with Indian grouping", Locale::Bengali, "\u09E7,\u09E6\u09E6,\u09E6\u09E6\u09E6", true, 100000.0},
+    RuleCase{"Chakma digits outside the BMP", Locale::Chakma, "\U00011137\U00011138.\U0001113B", true, 12.5},
+    RuleCase{"a cut Chakma digit ends the number", Locale::Chakma, "\U00011137\xF0\x91\x84", false, 1.0},
+    RuleCase{"blanks only", Locale::English, "   ", false, 0.0},
+    RuleCase{"blanks around", Locale::English, "  3.5  ", true, 3.5},
+    RuleCase{"tab around", Locale::English, "\t3", false, 3.0},
+    RuleCase{"sign and decimal mark only", Locale::English, "-.", false, 0.0},
+    RuleCase{"signs", Locale::English, "+.5", true, 0.5},
+    RuleCase{"exponent with sign", Locale::English, "-1.5e-3", true, -0.0015},
+    RuleCase{"exponent sign without digits", Locale::English, "5E+", false, 5.0},
+    RuleCase{"two signs", Locale::English, "--1", false, 0.0},
+    RuleCase{"grouped millions with fraction", Locale::English, "-12,345,678.5", true, -12345678.5},
+    RuleCase{"first group of any length", Locale::English, "1234,567", true, 1234567.0},
+    RuleCase{"group of four digits", Locale::English, "1,0000", false, 10000.0},
+    RuleCase{"group mark before the exponent", Locale::English, "1,000e3", true, 1e+06},
+    RuleCase{"group mark at the start", Locale::English, ",000", false, 0.0},
+    RuleCase{"group mark at the end", Locale::English, "1,", false, 1.0},
+    RuleCase{"group mark in the fraction", Locale::English, "1.000,000", false, 1.0},
+    RuleCase{"comma in Polish", Locale::Polish, "1,5", true, 1.5},
+    RuleCase{"period in Polish", Locale::Polish, "1.5", false, 1.0},
+    RuleCase{"no-break space in Polish", Locale::Polish, "1\u00A0000", true, 1000.0},
+    RuleCase{"typed blank before two digits", Locale::Polish, "1 00", false, 100.0},
+    RuleCase{"typed blank in French", Locale::French, "1 234,5", true, 1234.5},
+    RuleCase{"hexadecimal", Locale::English, "0x1A", false, 0.0},
+    RuleCase{"currency sign", Locale::English, "$5", false, 0.0},
+    RuleCase{"parentheses", Locale::English, "(5)", false, 0.0},
+    RuleCase{"largest double", Locale::English, "1.7976931348623157e308", true, 1.7976931348623157e+308},
+    RuleCase{"largest double written with 15 digits", Locale::English, "1.79769313486232E+308", false, kInf},
+    RuleCase{"long digits beyond the range", Locale::English, std::string(400, '9'), false, kInf},
+    RuleCase{"300 digits, read without their value", Locale::English, std::string(300, '9'), true, 1e+300},
+    RuleCase{"308 digits, the largest that stay within range", Locale::English, std::string(308, '9'), true, 1e+308},
+    RuleCase{"309 digits, just beyond the range", Locale::English, std::string(309, '9'), false, kInf},
+    RuleCase{"100,000 digits within range", Locale::English, "0." + std::string(100000, '5'), true, 0.5555555555555556},
+    RuleCase{"100,000 blanks around", Locale::English, std::string(100000, ' ') + "7" + std::string(100000, ' '), true, 7.0},
+    RuleCase{"Indian grouping with a fraction", Locale::Hindi, "-12,34,567.5", true, -1234567.5},
+    RuleCase{"ten crore", Locale::Hindi, "10,00,00,000", true, 1e+08},
+    RuleCase{"highest Indian group of any length", Locale::Hindi, "100,000", true, 1e+05},
+    RuleCase{"lowest Indian group of two", Locale::Hindi, "1,000,00", false, 1e+05},
+    RuleCase{"Indian grouping in English", Locale::English, "12,34,567", false, 1234567.0},
+    RuleCase{"ASCII minus in Swedish", Locale::Swedish, "-3,5", true, -3.5},
+    RuleCase{"Swedish exponent with its minus", Locale::Swedish, "-2,5\u00D710^\u221207", true, -2.5e-07},
+    RuleCase{"minus sign after the number", Locale::Swedish, "3,5\u2212", false, 3.5},
+    RuleCase{"two minus signs", Locale::Swedish, "\u2212\u22123", false, 0.0},
+    RuleCase{"another direction mark before the minus", Locale::Hebrew, "\u200F-3.5", true, -3.5},
+    RuleCase{"Hebrew exponent sign with its mark", Locale::Hebrew, "1E\u200E+20", true, 1e+20},
+    RuleCase{"a direction mark alone", Locale::Hebrew, "\u200E3.5", false, 0.0},
+    RuleCase{"Arabic group of two", Locale::Arabic, "\u0661\u066C\u0662\u0663", false, 123.0},
+    RuleCase{"ASCII and Arabic digits mixed", Locale::Arabic, "1\u0662", false, 1.0},
+    RuleCase{"E with Arabic digits", Locale::Arabic, "\u0661E+\u0662\u0660", true, 1e+20},
+    RuleCase{"Arabic digits in English", Locale::English, "\u0661\u0662", false, 0.0},
+    RuleCase{"Persian minus after the number", Locale::Persian, "\u06F3\u200E\u2212", false, 3.0},
+    RuleCase{"Chakma digits outside the BMP", Locale::Chakma, "\U00011137,\U00011138\U00011139,\U0001113A\U0001113B\U0001113C.\U0001113B", true, 123456.5},
+    RuleCase{"full-width digits", Locale::English, "\uFF11\uFF12", true, 12.0},
+    RuleCase{"full-width number with sign, mark and exponent", Locale::English, "\uFF0D\uFF11\uFF0E\uFF15\uFF45\uFF0D\uFF13", true, -0.0015},
+    RuleCase{"full-width groups", Locale::English, "\uFF11\uFF0C\uFF10\uFF10\uFF10", true, 1000.0},
+    RuleCase{"ideographic spaces around", Locale::English, "\u3000\uFF11\uFF12\u3000", true, 12.0},
+    RuleCase{"ideographic space typed for the Polish group mark", Locale::Polish, "\uFF11\u3000\uFF10\uFF10\uFF10", true, 1000.0},
+    RuleCase{"ideographic space between digits in English", Locale::English, "\uFF11\u3000\uFF12", false, 12.0},
+    RuleCase{"full-width and Arabic digits mixed", Locale::Arabic, "\uFF11\u0662", false, 1.0},
+    RuleCase{"ASCII digits with full-width marks", Locale::Polish, "1\uFF0C5", true, 1.5},
+    RuleCase{"full-width form of no mark of the locale", Locale::English, "1\uFF0F2", false, 1.0},
+    RuleCase{"Latin-digit decimal mark in Arabic", Locale::Arabic, "2.5", true, 2.5},
+    RuleCase{"Latin-digit decimal mark in Persian", Locale::Persian, "2.5", true, 2.5},
+    RuleCase{"Latin-digit groups misplaced in Arabic", Locale::Arabic, "12,34.5", false, 1234.5},
+    RuleCase{"Arabic digits keep their own marks", Locale::Arabic, "\u0662.\u0665", false, 2.0},
+    RuleCase{"a Latin-digit group mark that is the locale's own decimal mark is refused as one", Locale::Clash, "1,234.5", false, 1.234}),
     testing::NameFromWhy());
 // clang-format on
 
-// ---------------------------------------------------------------- IsNumberText
-
-struct TestCase {
-    const char* why;
-    Locale locale;
-    std::string text;
-    bool expected;
-    friend std::ostream& operator<<(std::ostream& out, const TestCase& c) { return out << c.why; }
-};
-
-class IsNumberTextTest : public ::testing::TestWithParam<TestCase> {};
-
-TEST_P(IsNumberTextTest, TellsWholeNumbers) {
-    const TestCase& c = GetParam();
-    EXPECT_EQ(c.expected, IsNumberText(c.text, ConventionsOf(c.locale)))
-        << c.why << " [" << c.locale << "] \"" << c.text << "\"";
+// A text that owns no characters at all, as an empty std::string_view: no
+// number, and nothing read or copied from it (the sanitizer build holds the
+// rules to that).
+TEST(ReadingRules, TextWithoutCharacters) {
+    const NumericConventions conventions = ConventionsOf(Locale::English);
+    OnBothPaths([&] {
+        EXPECT_FALSE(IsNumberText(std::string_view(), conventions));
+        EXPECT_TRUE(SameDouble(0.0, LeadingNumberValue(std::string_view(), conventions)));
+    });
 }
-
-// A table, one row a line: kept as written.
-// clang-format off
-INSTANTIATE_TEST_SUITE_P(Table, IsNumberTextTest, ::testing::Values(
-    TestCase{"integer", Locale::English, "3", true},
-    TestCase{"empty text", Locale::English, "", false},
-    TestCase{"blanks only", Locale::English, "   ", false},
-    TestCase{"blanks around", Locale::English, "  3.5  ", true},
-    TestCase{"tab around", Locale::English, "\t3", false},
-    TestCase{"blank between digits", Locale::English, "1 2", false},
-    TestCase{"letters after the number", Locale::English, "12abc", false},
-    TestCase{"sign and decimal mark only", Locale::English, "-.", false},
-    TestCase{"signs", Locale::English, "+.5", true},
-    TestCase{"trailing decimal mark", Locale::English, "5.", true},
-    TestCase{"exponent", Locale::English, "1E3", true},
-    TestCase{"exponent with sign", Locale::English, "-1.5e-3", true},
-    TestCase{"exponent without digits", Locale::English, "5E", false},
-    TestCase{"exponent sign without digits", Locale::English, "5E+", false},
-    TestCase{"two decimal marks", Locale::English, "1.2.3", false},
-    TestCase{"two signs", Locale::English, "--1", false},
-    TestCase{"grouped thousands", Locale::English, "1,000", true},
-    TestCase{"grouped millions with fraction", Locale::English, "-12,345,678.5", true},
-    TestCase{"first group of any length", Locale::English, "1234,567", true},
-    TestCase{"group of two digits", Locale::English, "1,5", false},
-    TestCase{"group of four digits", Locale::English, "1,0000", false},
-    TestCase{"group mark before the exponent", Locale::English, "1,000e3", true},
-    TestCase{"group mark at the start", Locale::English, ",000", false},
-    TestCase{"group mark at the end", Locale::English, "1,", false},
-    TestCase{"group mark in the fraction", Locale::English, "1.000,000", false},
-    TestCase{"comma in Polish", Locale::Polish, "1,5", true},
-    TestCase{"period in Polish", Locale::Polish, "1.5", false},
-    TestCase{"the program's own result in Polish", Locale::Polish, "12,56", true},
-    TestCase{"no-break space in Polish", Locale::Polish, "1\u00A0000", true},
-    TestCase{"typed blank in Polish", Locale::Polish, " 1 000,5 ", true},
-    TestCase{"typed blank before two digits", Locale::Polish, "1 00", false},
-    TestCase{"German grouping", Locale::German, "1.000,5", true},
-    TestCase{"German decimal typed as period", Locale::German, "4.5", false},
-    TestCase{"French grouping", Locale::French, "1\u202F234,5", true},
-    TestCase{"typed blank in French", Locale::French, "1 234,5", true},
-    TestCase{"Swiss grouping", Locale::SwissGerman, "1\u2019234.5", true},
-    TestCase{"typed apostrophe in Swiss German", Locale::SwissGerman, "1'234.5", true},
-    TestCase{"apostrophe in English", Locale::English, "1'234", false},
-    TestCase{"hexadecimal", Locale::English, "0x1A", false},
-    TestCase{"infinity word", Locale::English, "inf", false},
-    TestCase{"currency sign", Locale::English, "$5", false},
-    TestCase{"parentheses", Locale::English, "(5)", false},
-    TestCase{"beyond the range of a double", Locale::English, "1E400", false},
-    TestCase{"just past the largest double", Locale::English, "1.8e308", false},
-    TestCase{"largest double", Locale::English, "1.7976931348623157e308", true},
-    TestCase{"largest double written with 15 digits", Locale::English, "1.79769313486232E+308", false},
-    TestCase{"too small for a double reads as zero", Locale::English, "1E-400", true},
-    TestCase{"long digits beyond the range", Locale::English, std::string(400, '9'), false},
-    TestCase{"300 digits, read without their value", Locale::English, std::string(300, '9'), true},
-    TestCase{"308 digits, the largest that stay within range", Locale::English, std::string(308, '9'), true},
-    TestCase{"309 digits, just beyond the range", Locale::English, std::string(309, '9'), false},
-    TestCase{"huge exponent", Locale::English, "1e99999999999999999999999999", false},
-    TestCase{"zero with huge exponent", Locale::English, "0e99999999999999999999", true},
-    TestCase{"100,000 digits within range", Locale::English, "0." + std::string(100000, '5'), true},
-    TestCase{"100,000 blanks around", Locale::English, std::string(100000, ' ') + "7" + std::string(100000, ' '), true},
-    TestCase{"100,000 group marks", Locale::English, "1" + std::string(100000, ','), false},
-    TestCase{"exponent of thousands", Locale::English, "1E3000", false},
-    TestCase{"Indian grouping", Locale::Hindi, "1,00,000", true},
-    TestCase{"Indian grouping with a fraction", Locale::Hindi, "-12,34,567.5", true},
-    TestCase{"ten crore", Locale::Hindi, "10,00,00,000", true},
-    TestCase{"highest Indian group of any length", Locale::Hindi, "100,000", true},
-    TestCase{"lowest Indian group of two", Locale::Hindi, "1,000,00", false},
-    TestCase{"Indian grouping in English", Locale::English, "12,34,567", false},
-    TestCase{"Swedish minus sign", Locale::Swedish, "\u22123,5", true},
-    TestCase{"ASCII minus in Swedish", Locale::Swedish, "-3,5", true},
-    TestCase{"Swedish exponent", Locale::Swedish, "1\u00D710^+20", true},
-    TestCase{"Swedish exponent with its minus", Locale::Swedish, "-2,5\u00D710^\u221207", true},
-    TestCase{"minus sign after the number", Locale::Swedish, "3,5\u2212", false},
-    TestCase{"two minus signs", Locale::Swedish, "\u2212\u22123", false},
-    TestCase{"U+2212 in English", Locale::English, "\u22123", false},
-    TestCase{"Hebrew minus with its direction mark", Locale::Hebrew, "\u200E-3.5", true},
-    TestCase{"another direction mark before the minus", Locale::Hebrew, "\u200F-3.5", true},
-    TestCase{"Hebrew exponent sign with its mark", Locale::Hebrew, "1E\u200E+20", true},
-    TestCase{"a direction mark alone", Locale::Hebrew, "\u200E3.5", false},
-    TestCase{"direction mark in English", Locale::English, "\u200E-3.5", false},
-    TestCase{"Arabic digits and decimal mark", Locale::Arabic, "\u0661\u0662\u066B\u0665\u0666", true},
-    TestCase{"Arabic grouping", Locale::Arabic, "\u0661\u066C\u0662\u0663\u0664\u066C\u0665\u0666\u0667\u066B\u0665", true},
-    TestCase{"Arabic group of two", Locale::Arabic, "\u0661\u066C\u0662\u0663", false},
-    TestCase{"Arabic minus with its letter mark", Locale::Arabic, "\u061C-\u0663\u066B\u0665", true},
-    TestCase{"ASCII digits in Arabic", Locale::Arabic, "12\u066B5", true},
-    TestCase{"Arabic and ASCII digits mixed", Locale::Arabic, "\u06612", false},
-    TestCase{"ASCII and Arabic digits mixed", Locale::Arabic, "1\u0662", false},
-    TestCase{"period in Arabic", Locale::Arabic, "\u0661.\u0665", false},
-    TestCase{"Arabic exponent", Locale::Arabic, "\u0661\u0627\u0633\u061C+\u0662\u0660", true},
-    TestCase{"E with Arabic digits", Locale::Arabic, "\u0661E+\u0662\u0660", true},
-    TestCase{"exponent digits of the other kind", Locale::Arabic, "\u0661E+20", false},
-    TestCase{"Arabic digits in English", Locale::English, "\u0661\u0662", false},
-    TestCase{"Persian minus and exponent", Locale::Persian,
-             "\u200E\u2212\u06F2\u066B\u06F5\u00D7\u06F1\u06F0^\u200E\u2212\u06F0\u06F7", true},
-    TestCase{"Persian minus without its mark", Locale::Persian, "\u2212\u06F3", true},
-    TestCase{"Persian minus after the number", Locale::Persian, "\u06F3\u200E\u2212", false},
-    TestCase{"marks on both sides of the minus", Locale::Pashto, "\u200E-\u200E\u06F3\u066B\u06F5", true},
-    TestCase{"Bengali digits with Indian grouping", Locale::Bengali, "\u09E7,\u09E6\u09E6,\u09E6\u09E6\u09E6", true},
-    TestCase{"Chakma digits outside the BMP", Locale::Chakma, "\U00011137,\U00011138\U00011139,\U0001113A\U0001113B\U0001113C.\U0001113B", true},
-    TestCase{"a cut Chakma digit", Locale::Chakma, "\U00011137\xF0\x91\x84", false},
-    TestCase{"full-width digits", Locale::English, "\uFF11\uFF12", true},
-    TestCase{"full-width number with sign, mark and exponent", Locale::English, "\uFF0D\uFF11\uFF0E\uFF15\uFF45\uFF0D\uFF13", true},
-    TestCase{"full-width groups", Locale::English, "\uFF11\uFF0C\uFF10\uFF10\uFF10", true},
-    TestCase{"ideographic spaces around", Locale::English, "\u3000\uFF11\uFF12\u3000", true},
-    TestCase{"ideographic space typed for the Polish group mark", Locale::Polish, "\uFF11\u3000\uFF10\uFF10\uFF10", true},
-    TestCase{"ideographic space between digits in English", Locale::English, "\uFF11\u3000\uFF12", false},
-    TestCase{"full-width and ASCII digits mixed", Locale::English, "\uFF112", false},
-    TestCase{"ASCII and full-width digits mixed", Locale::English, "1\uFF12", false},
-    TestCase{"full-width and Arabic digits mixed", Locale::Arabic, "\uFF11\u0662", false},
-    TestCase{"ASCII digits with full-width marks", Locale::Polish, "1\uFF0C5", true},
-    TestCase{"full-width form of no mark of the locale", Locale::English, "1\uFF0F2", false},
-    TestCase{"Latin-digit decimal mark in Arabic", Locale::Arabic, "2.5", true},
-    TestCase{"Latin-digit groups in Arabic", Locale::Arabic, "1,234.5", true},
-    TestCase{"Latin-digit decimal mark in Persian", Locale::Persian, "2.5", true},
-    TestCase{"Latin-digit groups misplaced in Arabic", Locale::Arabic, "12,34.5", false},
-    TestCase{"Arabic digits keep their own marks", Locale::Arabic, "\u0662.\u0665", false},
-    TestCase{"full-width digits with Latin-digit marks in Arabic", Locale::Arabic, "\uFF12\uFF0E\uFF15", true},
-    TestCase{"a Latin-digit decimal mark that is the locale's own group mark is refused as one", Locale::Clash, "1.5", false},
-    TestCase{"a Latin-digit group mark that is the locale's own decimal mark is refused as one", Locale::Clash, "1,234.5", false}),
-    testing::NameFromWhy());
-// clang-format on
 
 // ---------------------------------------------------------------- NumberToText
 
@@ -348,11 +298,13 @@ INSTANTIATE_TEST_SUITE_P(Table, NumberToTextTest, ::testing::Values(
 class RoundTripTest : public ::testing::TestWithParam<std::tuple<Locale, double>> {};
 
 TEST_P(RoundTripTest, WrittenNumberReadsBack) {
-    const auto [locale, value] = GetParam();
-    const NumericConventions conventions = ConventionsOf(locale);
+    const NumericConventions conventions = ConventionsOf(std::get<Locale>(GetParam()));
+    const double value = std::get<double>(GetParam());  // a variable of its own, for the lambda
     const std::string text = NumberToText(value, conventions);
-    EXPECT_TRUE(IsNumberText(text, conventions)) << text;
-    EXPECT_EQ(value, LeadingNumberValue(text, conventions)) << text;
+    OnBothPaths([&] {
+        EXPECT_TRUE(IsNumberText(text, conventions)) << text;
+        EXPECT_EQ(value, LeadingNumberValue(text, conventions)) << text;
+    });
 }
 
 // A table, one row a line: kept as written.
