@@ -259,10 +259,18 @@ class Gnome:
 
     def features(self):
         """mutter's experimental features in this session: the keyfile's, or
-        the release's defaults (with Debian's overrides)."""
+        the release's defaults with Debian's overrides. Debian 13 turns the
+        features on for GNOME alone ([org.gnome.mutter:GNOME] in
+        10_mutter-common.gschema.override), which GLib applies where
+        XDG_CURRENT_DESKTOP names GNOME when it first reads its schemas: so
+        they are read in a process of the shell's own environment."""
         keyfile = os.path.join(self.env["XDG_CONFIG_HOME"], "glib-2.0", "settings", "keyfile")
-        backend = Gio.keyfile_settings_backend_new(keyfile, "/", None)
-        return list(Gio.Settings.new_with_backend("org.gnome.mutter", backend).get_strv("experimental-features"))
+        script = ("import sys\n"
+                  "from gi.repository import Gio\n"
+                  "backend = Gio.keyfile_settings_backend_new(sys.argv[1], '/', None)\n"
+                  "print(*Gio.Settings.new_with_backend('org.gnome.mutter', backend).get_strv('experimental-features'))")
+        return subprocess.run([sys.executable, "-c", script, keyfile], env=self.env, capture_output=True, text=True,
+                              check=True).stdout.split()
 
     def enlarges_xwayland(self):
         """Whether mutter draws X11 programs at scale 1 and enlarges their
