@@ -80,21 +80,23 @@ mount_system() {
     mount -t tmpfs tmpfs "${root}/tmp"
 }
 
-# Ends every process left inside the system at $1, unmounts what is mounted
-# there and removes it, whatever state a run left it in.
+# Ends every process left inside the system at $1 (in a system made inside
+# it too), unmounts what is mounted there and removes it, whatever state a
+# run left it in.
 remove_system() {
     local root=$1 process point
     for process in /proc/[0-9]*; do
-        if [[ $(readlink "${process}/root" 2>/dev/null) == "${root}" ]]; then
-            kill -9 "${process#/proc/}" 2>/dev/null || true
-        fi
+        case $(readlink "${process}/root" 2>/dev/null) in
+        "${root}" | "${root}"/*) kill -9 "${process#/proc/}" 2>/dev/null || true ;;
+        esac
     done
     sleep 1  # let the ended processes release their files
-    for point in var/cache/apt/archives tmp dev proc; do
-        if mountpoint -q "${root}/${point}"; then
-            umount -R "${root}/${point}" || umount -R --lazy "${root}/${point}"
-        fi
-    done
+    # Every mount below it, the deepest first: its own, and those that a
+    # system made inside it (a testbed) left behind when it was ended.
+    awk -v root="${root}/" 'index($5, root) == 1 { print $5 }' /proc/self/mountinfo | sort -r |
+        while read -r point; do
+            umount "${point}" 2>/dev/null || umount --lazy "${point}"
+        done
     # --one-file-system: never through something still mounted.
     rm -rf --one-file-system "${root}"
 }

@@ -36,6 +36,7 @@ echo "== ./test.sh in fresh Debian ${release}"
 status=0
 chroot "${root}" /usr/bin/env -i HOME=/root PATH=/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8 \
     CI="${CI:-}" POLE_FIGURY_FRESH_DEBIAN="${release}" POLE_FIGURY_PRESETS="${POLE_FIGURY_PRESETS:-}" \
+    POLE_FIGURY_SKIP_LABELS="${POLE_FIGURY_SKIP_LABELS:-}" \
     /bin/bash -c 'cd /root/pole-figury && ./test.sh' </dev/null || status=$?
 echo "== fresh Debian ${release}: ./test.sh exited with ${status} after $((SECONDS - start)) s"
 # What the run leaves to look at, kept beside this checkout's own builds:
