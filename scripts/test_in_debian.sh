@@ -7,7 +7,8 @@
 # mounted inside; whatever happens, every process left inside is ended,
 # everything is unmounted and the system is removed.
 # Usage: scripts/test_in_debian.sh RELEASE     (trixie, bookworm, ...)
-# CTest's and autopkgtest's logs and the screenshots are kept in
+# CTest's log, autopkgtest's output (its screenshots among the artifacts)
+# and the build's screenshots are kept in
 # build/fresh-debian-RELEASE/ of this checkout.
 # Exits with the status of the run inside, or 77 with the reason when it
 # cannot run here (not root, no Debian archive among this machine's apt
@@ -44,9 +45,10 @@ echo "== fresh Debian ${release}: ./test.sh exited with ${status} after $((SECON
 kept=${source}/build/fresh-debian-${release}
 rm -rf "${kept}"
 mkdir -p "${kept}"
-for path in Testing/Temporary/LastTest.log autopkgtest/log screenshots; do
-    [[ -e ${root}/root/pole-figury/build/default/${path} ]] &&
-        cp -a "${root}/root/pole-figury/build/default/${path}" "${kept}/"
+for path in Testing/Temporary/LastTest.log autopkgtest screenshots; do
+    if [[ -e ${root}/root/pole-figury/build/default/${path} ]]; then
+        cp -a "${root}/root/pole-figury/build/default/${path}" "${kept}/" || echo "could not keep ${path}"
+    fi
 done
 echo "== its logs and screenshots: build/fresh-debian-${release}/"
 exit "${status}"
