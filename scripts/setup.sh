@@ -38,13 +38,15 @@ install_missing() {
     local package missing=() choice alternative
     for package in "$@"; do
         if [[ $package == *'|'* ]]; then
+            for alternative in ${package//|/ }; do
+                installed "$alternative" && continue 2
+            done
             if [[ -z $updated ]]; then  # what this release has, from fresh lists
                 "${as_root[@]}" apt-get update -qq
                 updated=yes
             fi
             choice=
             for alternative in ${package//|/ }; do
-                installed "$alternative" && continue 2
                 [[ -z $choice ]] && apt-cache show "$alternative" >/dev/null 2>&1 && choice=$alternative
             done
             [[ -n $choice ]] || { echo "none of ${package//|/, } can be installed here" >&2; exit 1; }
