@@ -129,9 +129,14 @@ copy_source() {
 }
 
 # Lends this machine's downloaded packages to the system at $1 (the same
-# release), so that what it installs is not fetched again; remove_system
-# unmounts it.
+# release), so that what it installs is not fetched again: the machine's
+# package cache as the lower layer of an overlay, the system's own
+# downloads, its apt lock and whatever it removes in an upper layer inside
+# it. Several systems can so install at once, and none of them changes
+# this machine's cache. remove_system unmounts it.
 share_package_cache() {
-    local root=$1
-    mount --bind /var/cache/apt/archives "${root}/var/cache/apt/archives"
+    local root=$1 own=$1/var/cache/apt/archives-of-its-own
+    mkdir -p "${own}/upper" "${own}/work"
+    mount -t overlay overlay -o "lowerdir=/var/cache/apt/archives,upperdir=${own}/upper,workdir=${own}/work" \
+        "${root}/var/cache/apt/archives"
 }
