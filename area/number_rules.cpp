@@ -49,16 +49,6 @@ bool SameMark(std::string_view a, std::string_view b) {
     return a.size() == b.size() && (a.empty() || StartsWith(a.data(), a.data() + a.size(), b));
 }
 
-// Whether the eight bytes from `at` on are all ASCII digits, tested at once
-// (fast_float's test).
-bool AreEightAsciiDigits(const char* at) {
-    std::uint64_t bytes = 0;
-    std::memcpy(&bytes, at, sizeof bytes);
-    constexpr std::uint64_t kHighHalves = 0xF0F0F0F0F0F0F0F0;
-    return ((bytes & kHighHalves) | (((bytes + 0x0606060606060606) & kHighHalves) >> 4)) ==
-           0x3333333333333333;
-}
-
 // The bytes of the UTF-8 character whose first byte is `lead`.
 std::size_t CharLength(char lead) {
     const auto byte = static_cast<unsigned char>(lead);
@@ -167,6 +157,7 @@ std::size_t BlankAt(const char* at, const char* end, bool tabsAndLineFeeds) {
 // What people type for a group mark that no key of theirs types: a blank
 // for a no-break space, an apostrophe for a right single quotation mark.
 std::string_view TypedStandIn(std::string_view groupMark) {
+    if (groupMark.size() == 1) return {};  // an ASCII mark is typed as it stands
     if (SameMark(groupMark, "\u00A0") || SameMark(groupMark, "\u202F")) return " ";
     if (SameMark(groupMark, "\u2019")) return "'";
     return {};
@@ -414,34 +405,39 @@ private:
         return {value, value < 0 ? at : at + kind_->Length()};
     }
 
-    // The fast path of ReadDigits(): a run of ASCII digits from at_ on,
-    // eight at a time while it lasts, copied as it stands. Gives how many.
+    // A run of ASCII digits from at_ on, copied as it stands; gives how many.
     std::int64_t CopyAsciiDigits() {
-        const char* const first = at_;
-        const char* last = first;
-        while (end_ - last >= 8 && AreEightAsciiDigits(last)) last += 8;
+        const char* last = at_;
         while (last != end_ && IsAsciiDigit(*last)) ++last;
-        number_.Append(first, last);
+        number_.Append(at_, last);
+        const std::int64_t count = last - at_;
         at_ = last;
-        return last - first;
+        return count;
+    }
+
+    // Appends the run of digits of the number's kind from at_ on; gives how
+    // many.
+    std::int64_t CopyDigitsOfKind() {
+        if (fastPaths && kind_->Zero() == U'0') return CopyAsciiDigits();
+        std::int64_t count = 0;
+        for (int digit; (digit = kind_->ValueAt(at_, end_)) >= 0; ++count) {
+            number_.Append(static_cast<char>('0' + digit));
+            at_ += kind_->Length();
+        }
+        return count;
     }
 
     // Appends the digits from at_ on, passing over the blanks that may stand
     // between them; gives how many.
     std::int64_t ReadDigits() {
-        std::int64_t count = 0;
-        for (;;) {
-            if (fastPaths && kind_->Zero() == U'0') count += CopyAsciiDigits();
-            if (const int digit = kind_->ValueAt(at_, end_); digit >= 0) {
-                number_.Append(static_cast<char>('0' + digit));
-                at_ += kind_->Length();
-                ++count;
-            } else if (const char* next = PastInnerBlanks(at_); next != at_) {
-                at_ = next;
-            } else {
-                return count;
-            }
+        std::int64_t count = CopyDigitsOfKind();
+        while (blanksInside_) {
+            const char* next = PastBlanks(at_);
+            if (next == at_) break;
+            at_ = next;
+            count += CopyDigitsOfKind();
         }
+        return count;
     }
 
     // The marks that the number's kind of digits takes: the locale's own, and
