@@ -7,6 +7,13 @@
 # mounted inside; whatever happens, every process left inside is ended,
 # everything is unmounted and the system is removed.
 # Usage: scripts/test_in_debian.sh RELEASE     (trixie, bookworm, ...)
+# In two steps, so that a caller can make the system and install what the
+# tests need while other work goes on (CI does, beside Debian 12's run):
+#   scripts/test_in_debian.sh prepare RELEASE FOLDER
+#       makes the system in FOLDER (empty or missing) and runs
+#       scripts/setup.sh there; removes it on failure only.
+#   scripts/test_in_debian.sh run RELEASE FOLDER
+#       runs ./test.sh in the system that prepare made, then removes it.
 # CTest's log, autopkgtest's output (its screenshots among the artifacts)
 # and the build's screenshots are kept in
 # build/fresh-debian-RELEASE/ of this checkout.
@@ -16,39 +23,74 @@
 set -euo pipefail
 # shellcheck source=scripts/chroot.sh
 . "$(dirname "$0")/chroot.sh"
-release=${1:?usage: $0 RELEASE}
+usage="usage: $0 RELEASE, or $0 prepare|run RELEASE FOLDER"
+step=all
+if [[ ${1:-} == prepare || ${1:-} == run ]]; then
+    step=$1
+    shift
+    root=$(realpath -m "${2:?${usage}}")
+fi
+release=${1:?${usage}}
 [[ $(id -u) -eq 0 ]] || skip "fresh Debian ${release}: making a Debian system and entering it needs root"
 [[ -z ${POLE_FIGURY_FRESH_DEBIAN:-} ]] || skip "fresh Debian ${release}: already running inside a fresh Debian made by this script"
 source=$(git -C "$(dirname "$0")/.." rev-parse --show-toplevel)
-find_debian_sources "${release}"
-
-root=$(mktemp -d /var/tmp/pole-figury-debian-"${release}".XXXXXX)
-trap 'remove_system "${root}"' EXIT
 trap 'exit 130' INT TERM
 
-chmod 755 "${root}"
-start=${SECONDS}
-echo "== fresh Debian ${release}"
-make_debian "${release}" "${root}" --include=git
-git clone --quiet --no-local "${source}" "${root}/root/pole-figury"
-mount_system "${root}"
+# Runs a command in the system as a new user would, with a clean
+# environment.
+inside() {
+    chroot "${root}" /usr/bin/env -i HOME=/root PATH=/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8 \
+        CI="${CI:-}" POLE_FIGURY_FRESH_DEBIAN="${release}" POLE_FIGURY_PRESETS="${POLE_FIGURY_PRESETS:-}" \
+        POLE_FIGURY_SKIP_LABELS="${POLE_FIGURY_SKIP_LABELS:-}" \
+        /bin/bash -c "cd /root/pole-figury && $1" </dev/null
+}
 
-echo "== ./test.sh in fresh Debian ${release}"
-status=0
-chroot "${root}" /usr/bin/env -i HOME=/root PATH=/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8 \
-    CI="${CI:-}" POLE_FIGURY_FRESH_DEBIAN="${release}" POLE_FIGURY_PRESETS="${POLE_FIGURY_PRESETS:-}" \
-    POLE_FIGURY_SKIP_LABELS="${POLE_FIGURY_SKIP_LABELS:-}" \
-    /bin/bash -c 'cd /root/pole-figury && ./test.sh' </dev/null || status=$?
-echo "== fresh Debian ${release}: ./test.sh exited with ${status} after $((SECONDS - start)) s"
-# What the run leaves to look at, kept beside this checkout's own builds:
-# CTest's log, autopkgtest's log and the screenshots.
-kept=${source}/build/fresh-debian-${release}
-rm -rf "${kept}"
-mkdir -p "${kept}"
-for path in Testing/Temporary/LastTest.log autopkgtest screenshots; do
-    if [[ -e ${root}/root/pole-figury/build/default/${path} ]]; then
-        cp -a "${root}/root/pole-figury/build/default/${path}" "${kept}/" || echo "could not keep ${path}"
-    fi
-done
-echo "== its logs and screenshots: build/fresh-debian-${release}/"
-exit "${status}"
+prepare() {
+    find_debian_sources "${release}"
+    [[ -n ${root:-} ]] || root=$(mktemp -d /var/tmp/pole-figury-debian-"${release}".XXXXXX)
+    mkdir -p "${root}"
+    trap 'remove_system "${root}"' EXIT
+    chmod 755 "${root}"
+    start=${SECONDS}
+    echo "== fresh Debian ${release}"
+    make_debian "${release}" "${root}" --include=git
+    git clone --quiet --no-local "${source}" "${root}/root/pole-figury"
+    mount_system "${root}"
+    echo "== scripts/setup.sh in fresh Debian ${release}"
+    inside scripts/setup.sh
+    echo "== fresh Debian ${release}: made and set up in $((SECONDS - start)) s"
+}
+
+run() {
+    [[ -d ${root}/root/pole-figury ]] || skip "fresh Debian ${release}: nothing prepared in ${root}"
+    trap 'remove_system "${root}"' EXIT
+    start=${SECONDS}
+    echo "== ./test.sh in fresh Debian ${release}"
+    status=0
+    inside ./test.sh || status=$?
+    echo "== fresh Debian ${release}: ./test.sh exited with ${status} after $((SECONDS - start)) s"
+    # What the run leaves to look at, kept beside this checkout's own
+    # builds: CTest's log, autopkgtest's log and the screenshots.
+    kept=${source}/build/fresh-debian-${release}
+    rm -rf "${kept}"
+    mkdir -p "${kept}"
+    for path in Testing/Temporary/LastTest.log autopkgtest screenshots; do
+        if [[ -e ${root}/root/pole-figury/build/default/${path} ]]; then
+            cp -a "${root}/root/pole-figury/build/default/${path}" "${kept}/" || echo "could not keep ${path}"
+        fi
+    done
+    echo "== its logs and screenshots: build/fresh-debian-${release}/"
+    exit "${status}"
+}
+
+case ${step} in
+prepare)
+    prepare
+    trap - EXIT  # kept for the run step
+    ;;
+run) run ;;
+all)
+    prepare
+    run
+    ;;
+esac
