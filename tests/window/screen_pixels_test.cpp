@@ -13,8 +13,8 @@
 
 #include <memory>
 
-#include "window/box_accessible.h"
-#include "window/screen_pixels_accessible.h"
+#include "window/qt_workarounds/box_accessible.h"
+#include "window/qt_workarounds/screen_pixels_accessible.h"
 
 namespace {
 
@@ -73,17 +73,17 @@ private slots:
     void placesAreConvertedOnce() {
         QFETCH(bool, qtConverts);
         if (qtConverts) QAccessible::installFactory(ConvertingAccessible::Factory);
-        QAccessible::installFactory(window::ScreenPixelsAccessible::Factory);  // asked first
+        QAccessible::installFactory(qt_workarounds::ScreenPixelsAccessible::Factory);  // asked first
         const auto restore = qScopeGuard([] {
-            QAccessible::removeFactory(window::ScreenPixelsAccessible::Factory);
+            QAccessible::removeFactory(qt_workarounds::ScreenPixelsAccessible::Factory);
             QAccessible::removeFactory(ConvertingAccessible::Factory);
         });
         Fixture f;
 
         QAccessibleInterface* window = QAccessible::queryAccessibleInterface(f.window.get());
         QAccessibleInterface* box = QAccessible::queryAccessibleInterface(f.box);
-        QVERIFY(dynamic_cast<window::ScreenPixelsAccessible*>(window));
-        QVERIFY(dynamic_cast<window::ScreenPixelsAccessible*>(box));
+        QVERIFY(dynamic_cast<qt_workarounds::ScreenPixelsAccessible*>(window));
+        QVERIFY(dynamic_cast<qt_workarounds::ScreenPixelsAccessible*>(box));
         QCOMPARE(window->rect(), Scaled(LogicalPlace(f.window.get())));
         QCOMPARE(box->rect(), Scaled(LogicalPlace(f.box)));
         QCOMPARE(window->childAt(box->rect().center().x(), box->rect().center().y()), box);
@@ -92,15 +92,15 @@ private slots:
 
     // The box's characters, out in screen pixels and back by a point.
     void charactersRoundTrip() {
-        QAccessible::installFactory(window::BoxAccessible::Factory);
-        QAccessible::installFactory(window::ScreenPixelsAccessible::Factory);
+        QAccessible::installFactory(qt_workarounds::BoxAccessible::Factory);
+        QAccessible::installFactory(qt_workarounds::ScreenPixelsAccessible::Factory);
         const auto restore = qScopeGuard([] {
-            QAccessible::removeFactory(window::ScreenPixelsAccessible::Factory);
-            QAccessible::removeFactory(window::BoxAccessible::Factory);
+            QAccessible::removeFactory(qt_workarounds::ScreenPixelsAccessible::Factory);
+            QAccessible::removeFactory(qt_workarounds::BoxAccessible::Factory);
         });
         Fixture f;
         QAccessibleInterface* box = QAccessible::queryAccessibleInterface(f.box);
-        auto* wrapper = dynamic_cast<window::ScreenPixelsAccessible*>(box);
+        auto* wrapper = dynamic_cast<qt_workarounds::ScreenPixelsAccessible*>(box);
         QVERIFY(wrapper);
         QAccessibleTextInterface* text = box->textInterface();
         QVERIFY(text);

@@ -26,7 +26,7 @@
 #include <QAccessible>
 #include <QAccessibleInterface>
 
-namespace window {
+namespace qt_workarounds {
 
 class ScreenPixelsAccessible : public QAccessibleInterface, public QAccessibleTextInterface {
 public:
@@ -91,4 +91,4 @@ private:
     QAccessible::Id wrappedId;
 };
 
-}  // namespace window
+}  // namespace qt_workarounds

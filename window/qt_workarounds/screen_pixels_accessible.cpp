@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The pole-figury developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "window/screen_pixels_accessible.h"
+#include "window/qt_workarounds/screen_pixels_accessible.h"
 
 #include <QAction>
 #include <QGuiApplication>
@@ -14,7 +14,7 @@
 
 #include <cmath>
 
-namespace window {
+namespace qt_workarounds {
 namespace {
 
 // The objects for which the factory stands aside while Qt builds its own
@@ -259,4 +259,4 @@ QString ScreenPixelsAccessible::attributes(int offset, int* startOffset, int* en
     return WrappedText()->attributes(offset, startOffset, endOffset);
 }
 
-}  // namespace window
+}  // namespace qt_workarounds

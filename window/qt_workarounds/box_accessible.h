@@ -20,7 +20,7 @@
 
 class QLineEdit;
 
-namespace window {
+namespace qt_workarounds {
 
 class BoxAccessible : public QAccessibleWidget,
                       public QAccessibleTextInterface,
@@ -71,4 +71,4 @@ private:
                      int* endOffset) const;
 };
 
-}  // namespace window
+}  // namespace qt_workarounds

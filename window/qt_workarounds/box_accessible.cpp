@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The pole-figury developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "window/box_accessible.h"
+#include "window/qt_workarounds/box_accessible.h"
 
 #include <QGlyphRun>
 #include <QLineEdit>
@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace window {
+namespace qt_workarounds {
 namespace {
 
 // UTF-16 units of the character that starts at a unit: two for a surrogate
@@ -306,4 +306,4 @@ void BoxAccessible::replaceText(int startOffset, int endOffset, const QString& t
     Box()->insert(text);
 }
 
-}  // namespace window
+}  // namespace qt_workarounds
