@@ -18,12 +18,14 @@
 #include <QAccessibleInterface>
 #include <QAccessibleWidget>
 
+#include "window/qt_workarounds/text_near_interface.h"
+
 class QLineEdit;
 
 namespace qt_workarounds {
 
 class BoxAccessible : public QAccessibleWidget,
-                      public QAccessibleTextInterface,
+                      public TextNearInterface,
                       public QAccessibleEditableTextInterface {
 public:
     explicit BoxAccessible(QLineEdit* box);
@@ -47,12 +49,6 @@ public:
     void addSelection(int startOffset, int endOffset) override;
     void removeSelection(int selectionIndex) override;
     void setSelection(int selectionIndex, int startOffset, int endOffset) override;
-    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
-                             int* endOffset) const override;
-    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
-                            int* endOffset) const override;
-    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
-                         int* endOffset) const override;
     QRect characterRect(int offset) const override;
     int offsetAtPoint(const QPoint& point) const override;
     void scrollToSubstring(int startIndex, int endIndex) override;
@@ -62,13 +58,13 @@ public:
     void insertText(int offset, const QString& text) override;
     void replaceText(int startOffset, int endOffset, const QString& text) override;
 
-private:
-    enum class Near { Before, At, After };
+protected:
+    QString TextNear(Near where, int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
+                     int* endOffset) const override;
 
+private:
     QLineEdit* Box() const;
     bool Hidden() const;  // a password box gives no text away
-    QString TextNear(Near where, int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
-                     int* endOffset) const;
 };
 
 }  // namespace qt_workarounds

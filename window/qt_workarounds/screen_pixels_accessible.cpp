@@ -226,19 +226,9 @@ QString ScreenPixelsAccessible::text(int startOffset, int endOffset) const {
     return WrappedText()->text(startOffset, endOffset);
 }
 
-QString ScreenPixelsAccessible::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary,
-                                                 int* startOffset, int* endOffset) const {
-    return WrappedText()->textBeforeOffset(offset, boundary, startOffset, endOffset);
-}
-
-QString ScreenPixelsAccessible::textAfterOffset(int offset, QAccessible::TextBoundaryType boundary,
-                                                int* startOffset, int* endOffset) const {
-    return WrappedText()->textAfterOffset(offset, boundary, startOffset, endOffset);
-}
-
-QString ScreenPixelsAccessible::textAtOffset(int offset, QAccessible::TextBoundaryType boundary,
-                                             int* startOffset, int* endOffset) const {
-    return WrappedText()->textAtOffset(offset, boundary, startOffset, endOffset);
+QString ScreenPixelsAccessible::TextNear(Near where, int offset, QAccessible::TextBoundaryType boundary,
+                                         int* startOffset, int* endOffset) const {
+    return AskNear(*WrappedText(), where, offset, boundary, startOffset, endOffset);
 }
 
 int ScreenPixelsAccessible::characterCount() const { return WrappedText()->characterCount(); }

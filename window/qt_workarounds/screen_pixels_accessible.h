@@ -26,9 +26,11 @@
 #include <QAccessible>
 #include <QAccessibleInterface>
 
+#include "window/qt_workarounds/text_near_interface.h"
+
 namespace qt_workarounds {
 
-class ScreenPixelsAccessible : public QAccessibleInterface, public QAccessibleTextInterface {
+class ScreenPixelsAccessible : public QAccessibleInterface, public TextNearInterface {
 public:
     // Install last, after every other factory of the program, so that it is
     // asked first: QAccessible asks the factory installed last first.
@@ -70,17 +72,15 @@ public:
     int cursorPosition() const override;
     void setCursorPosition(int position) override;
     QString text(int startOffset, int endOffset) const override;
-    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
-                             int* endOffset) const override;
-    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
-                            int* endOffset) const override;
-    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
-                         int* endOffset) const override;
     int characterCount() const override;
     QRect characterRect(int offset) const override;
     int offsetAtPoint(const QPoint& point) const override;
     void scrollToSubstring(int startIndex, int endIndex) override;
     QString attributes(int offset, int* startOffset, int* endOffset) const override;
+
+protected:
+    QString TextNear(Near where, int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
+                     int* endOffset) const override;
 
 private:
     explicit ScreenPixelsAccessible(QAccessibleInterface* wrapped);
