@@ -90,6 +90,20 @@ private slots:
         QCOMPARE(window->childAt(box->rect().right() + 2, box->rect().center().y()), nullptr);
     }
 
+    // Qt's own interfaces, without the program's, on X11: the fault
+    // ScreenPixelsAccessible works around, probed as in
+    // qt_workarounds_probe_test on the offscreen platform.
+    void qtsOwnPlacesAreLogical() {
+        Fixture f;
+        for (QWidget* widget : {static_cast<QWidget*>(f.window.get()), static_cast<QWidget*>(f.box)}) {
+            const QRect told = QAccessible::queryAccessibleInterface(widget)->rect();
+            QVERIFY2(
+                told == LogicalPlace(widget),
+                "Qt's own interface on X11 no longer gives a widget's place in logical pixels: if it gives "
+                "screen pixels, ScreenPixelsAccessible converts nothing any more and can be removed");
+        }
+    }
+
     // The box's characters, out in screen pixels and back by a point.
     void charactersRoundTrip() {
         QAccessible::installFactory(qt_workarounds::BoxAccessible::Factory);
