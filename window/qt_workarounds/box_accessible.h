@@ -12,7 +12,14 @@
 // interfaces count UTF-16 units: a Chakma digit is one character, not two.
 // A character's extents are where the box's text layout draws it, also in a
 // right-to-left run. Editing through the interface goes through the box's
-// own editing, so that it can be undone as typing can.
+// own editing, so that it can be undone as typing can; Qt's sets the whole
+// text, which clears the box's undo history.
+//
+// Measured on Qt 6.4 (Debian 12; docs/desktops.md, "A screen reader" and "A
+// box's text to AT-SPI"). qt_workarounds_probe_test (tests/window) probes
+// Qt's own interface for the empty runs, the UTF-16 counting and the undo
+// history on every build, and fails once a Qt no longer has one of them; on
+// Qt 6.4 it has all three.
 #pragma once
 
 #include <QAccessibleInterface>

@@ -12,6 +12,13 @@
 // GNOME 48 (Debian 13, Qt 6.8): docs/desktops.md, "GNOME: through
 // Xwayland". Elsewhere the program stays native; a platform the user chose
 // (QT_QPA_PLATFORM or -platform) always wins.
+//
+// What GNOME makes of the program is checked in GNOME's own sessions
+// (desktop_gnome_wayland and the other GNOME rows, label desktop). On every
+// build, wayland_client_probe (tests/app) reads which of mutter's modal
+// protocols Qt's Wayland client names and which title bars Qt has, and
+// fails once Qt could tell mutter the box is modal with a title bar not
+// measured yet; Qt 6.4 names neither protocol.
 #pragma once
 
 namespace qt_workarounds {

@@ -18,9 +18,16 @@
 //
 // It converts only while there is evidence that Qt has not: the rectangle
 // Qt's own interface gives for the window is compared with where Qt has put
-// that window in logical pixels (see LogicalToScreen in the .cpp file).
+// that window in logical pixels (see MappingOf in the .cpp file).
 // Elsewhere than X11 (Wayland: surface coordinates, which are logical) the
 // factory stands aside and nothing changes.
+//
+// Measured on Qt 6.4 (Debian 12) and Qt 6.8 (Debian 13): docs/desktops.md,
+// "Where the pixels are". Qt's own places are probed at QT_SCALE_FACTOR=2 on
+// every build, offscreen (qt_workarounds_probe_test) and on X11
+// (screen_pixels_test): both fail once Qt gives screen pixels, and the
+// wrapper, converting nothing then, can be removed. Qt 6.4 gives logical
+// pixels.
 #pragma once
 
 #include <QAccessible>

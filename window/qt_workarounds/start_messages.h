@@ -10,6 +10,9 @@
 // depend on them, pass on Qt 6.8 (Debian 13) too, where CI runs them.
 // Should Qt reword them, the program no longer names the display it could
 // not open: it passes Qt's own messages on, then a general line.
+// start_message_probe (tests/app) reads Qt's words with these functions on
+// every build, for the X11 and the Wayland plugin, and fails once they
+// differ; on Qt 6.4 they match.
 #pragma once
 
 #include <QString>
