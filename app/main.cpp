@@ -4,10 +4,10 @@
 #include <QEvent>
 #include <QIcon>
 #include <QObject>
-#include <QStringList>
 
 #include "app/start_failure.h"
 #include "window/form1.h"
+#include "window/qt_workarounds/gnome_platform.h"
 
 namespace {
 
@@ -43,28 +43,11 @@ protected:
     }
 };
 
-// GNOME attaches a modal dialog to its window only when told that it is
-// modal; through Wayland, mutter 43 hears that only from GNOME's own
-// protocol, which Qt 6.4 does not speak, and Qt 6.8's title bar in GNOME
-// (the only one mutter leaves to Wayland programs) offers maximising the
-// fixed-size message box and cuts its title. Through Xwayland mutter draws
-// the title bars itself and attaches the box, as with Qt 5, which ran so in
-// GNOME by default. Elsewhere the program stays native; a platform the user
-// chose (QT_QPA_PLATFORM or -platform) always wins.
-bool InGnomeSessionWithXwayland(int argc, char* argv[]) {
-    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
-        qEnvironmentVariableIsEmpty("DISPLAY"))
-        return false;
-    for (int i = 1; i < argc; ++i)
-        if (qstrcmp(argv[i], "-platform") == 0 || qstrcmp(argv[i], "--platform") == 0) return false;
-    return qEnvironmentVariable("XDG_CURRENT_DESKTOP").split(u':').contains(QStringLiteral("GNOME"));
-}
-
 }  // namespace
 
 int main(int argc, char* argv[]) {
     StartFailureReport startFailureReport(argc, argv);
-    if (InGnomeSessionWithXwayland(argc, argv)) qputenv("QT_QPA_PLATFORM", "xcb;wayland");
+    qt_workarounds::PreferXwaylandInGnome(argc, argv);
     QApplication app(argc, argv);
     startFailureReport.Started();
     QApplication::setApplicationName(QStringLiteral("pole-figury"));

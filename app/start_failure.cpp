@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "window/qt_workarounds/start_messages.h"
+
 namespace {
 
 struct HeldMessage {
@@ -90,16 +92,14 @@ std::string Diagnosis(const QString& fatalText) {
                                                    " named by " + platform.origin;
     // A plugin's own reason is worth passing on; Qt's general closing words
     // (which suggest reinstalling) are not.
-    if (!fatalText.contains(QLatin1String("no Qt platform plugin could be initialized")))
+    if (!qt_workarounds::IsGeneralClosingAdvice(fatalText))
         line += ": " + fatalText.section(QLatin1Char('\n'), 0, 0).toStdString();
     return line;
 }
 
 void Note(QtMsgType type, const char* category, const QString& text) {
-    if (type == QtWarningMsg && std::strcmp(category, "qt.qpa.xcb") == 0 &&
-        text.startsWith(QLatin1String("could not connect to display")))
-        xDisplayFailed = true;
-    if (text.startsWith(QLatin1String("Failed to create wl_display"))) waylandDisplayFailed = true;
+    if (qt_workarounds::SaysXDisplayFailed(type, category, text)) xDisplayFailed = true;
+    if (qt_workarounds::SaysWaylandDisplayFailed(text)) waylandDisplayFailed = true;
 }
 
 void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {

@@ -29,10 +29,10 @@
 
 #include "area/calculation.h"
 #include "window/announcer.h"
-#include "window/box_accessible.h"
 #include "window/layout_table.h"
 #include "window/numeric_conventions.h"
-#include "window/screen_pixels_accessible.h"
+#include "window/qt_workarounds/box_accessible.h"
+#include "window/qt_workarounds/screen_pixels_accessible.h"
 #include "window/twips.h"
 
 namespace window {
@@ -119,9 +119,10 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent) {
     // Before anything that may ask for an accessible interface: setting the
     // title does, where a screen reader is on from the start (Qt 6.8), and
     // the interface then built for the window stays in Qt's cache.
-    QAccessible::installFactory(BoxAccessible::Factory);
+    QAccessible::installFactory(qt_workarounds::BoxAccessible::Factory);
     QAccessible::installFactory(Announcer::Factory);
-    QAccessible::installFactory(ScreenPixelsAccessible::Factory);  // last: asked first, wraps the others
+    QAccessible::installFactory(
+        qt_workarounds::ScreenPixelsAccessible::Factory);  // last: asked first, wraps the others
     setObjectName(ToQString(kWindowCaption));
     setWindowTitle(ToQString(kWindowCaption));
     BuildControls();

@@ -13,8 +13,8 @@
 
 #include <memory>
 
-#include "window/box_accessible.h"
-#include "window/screen_pixels_accessible.h"
+#include "window/qt_workarounds/box_accessible.h"
+#include "window/qt_workarounds/screen_pixels_accessible.h"
 
 namespace {
 
@@ -73,34 +73,48 @@ private slots:
     void placesAreConvertedOnce() {
         QFETCH(bool, qtConverts);
         if (qtConverts) QAccessible::installFactory(ConvertingAccessible::Factory);
-        QAccessible::installFactory(window::ScreenPixelsAccessible::Factory);  // asked first
+        QAccessible::installFactory(qt_workarounds::ScreenPixelsAccessible::Factory);  // asked first
         const auto restore = qScopeGuard([] {
-            QAccessible::removeFactory(window::ScreenPixelsAccessible::Factory);
+            QAccessible::removeFactory(qt_workarounds::ScreenPixelsAccessible::Factory);
             QAccessible::removeFactory(ConvertingAccessible::Factory);
         });
         Fixture f;
 
         QAccessibleInterface* window = QAccessible::queryAccessibleInterface(f.window.get());
         QAccessibleInterface* box = QAccessible::queryAccessibleInterface(f.box);
-        QVERIFY(dynamic_cast<window::ScreenPixelsAccessible*>(window));
-        QVERIFY(dynamic_cast<window::ScreenPixelsAccessible*>(box));
+        QVERIFY(dynamic_cast<qt_workarounds::ScreenPixelsAccessible*>(window));
+        QVERIFY(dynamic_cast<qt_workarounds::ScreenPixelsAccessible*>(box));
         QCOMPARE(window->rect(), Scaled(LogicalPlace(f.window.get())));
         QCOMPARE(box->rect(), Scaled(LogicalPlace(f.box)));
         QCOMPARE(window->childAt(box->rect().center().x(), box->rect().center().y()), box);
         QCOMPARE(window->childAt(box->rect().right() + 2, box->rect().center().y()), nullptr);
     }
 
+    // Qt's own interfaces, without the program's, on X11: the fault
+    // ScreenPixelsAccessible works around, probed as in
+    // qt_workarounds_probe_test on the offscreen platform.
+    void qtsOwnPlacesAreLogical() {
+        Fixture f;
+        for (QWidget* widget : {static_cast<QWidget*>(f.window.get()), static_cast<QWidget*>(f.box)}) {
+            const QRect told = QAccessible::queryAccessibleInterface(widget)->rect();
+            QVERIFY2(
+                told == LogicalPlace(widget),
+                "Qt's own interface on X11 no longer gives a widget's place in logical pixels: if it gives "
+                "screen pixels, ScreenPixelsAccessible converts nothing any more and can be removed");
+        }
+    }
+
     // The box's characters, out in screen pixels and back by a point.
     void charactersRoundTrip() {
-        QAccessible::installFactory(window::BoxAccessible::Factory);
-        QAccessible::installFactory(window::ScreenPixelsAccessible::Factory);
+        QAccessible::installFactory(qt_workarounds::BoxAccessible::Factory);
+        QAccessible::installFactory(qt_workarounds::ScreenPixelsAccessible::Factory);
         const auto restore = qScopeGuard([] {
-            QAccessible::removeFactory(window::ScreenPixelsAccessible::Factory);
-            QAccessible::removeFactory(window::BoxAccessible::Factory);
+            QAccessible::removeFactory(qt_workarounds::ScreenPixelsAccessible::Factory);
+            QAccessible::removeFactory(qt_workarounds::BoxAccessible::Factory);
         });
         Fixture f;
         QAccessibleInterface* box = QAccessible::queryAccessibleInterface(f.box);
-        auto* wrapper = dynamic_cast<window::ScreenPixelsAccessible*>(box);
+        auto* wrapper = dynamic_cast<qt_workarounds::ScreenPixelsAccessible*>(box);
         QVERIFY(wrapper);
         QAccessibleTextInterface* text = box->textInterface();
         QVERIFY(text);

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The pole-figury developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "window/box_accessible.h"
+#include "window/qt_workarounds/box_accessible.h"
 
 #include <QGlyphRun>
 #include <QLineEdit>
@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace window {
+namespace qt_workarounds {
 namespace {
 
 // UTF-16 units of the character that starts at a unit: two for a surrogate
@@ -214,36 +214,10 @@ QString BoxAccessible::TextNear(Near where, int offset, QAccessible::TextBoundar
     if (Hidden()) return QString();
     const QString all = Box()->text();
     const int units = offset == -2 ? Box()->cursorPosition() : UnitsOf(all, offset);
-    QString found;
-    switch (where) {
-    case Near::Before:
-        found = QAccessibleTextInterface::textBeforeOffset(units, boundary, startOffset, endOffset);
-        break;
-    case Near::At:
-        found = QAccessibleTextInterface::textAtOffset(units, boundary, startOffset, endOffset);
-        break;
-    case Near::After:
-        found = QAccessibleTextInterface::textAfterOffset(units, boundary, startOffset, endOffset);
-        break;
-    }
+    const QString found = QtNear(where, units, boundary, startOffset, endOffset);
     *startOffset = CharactersOf(all, *startOffset);
     *endOffset = CharactersOf(all, *endOffset);
     return found;
-}
-
-QString BoxAccessible::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
-                                        int* endOffset) const {
-    return TextNear(Near::Before, offset, boundary, startOffset, endOffset);
-}
-
-QString BoxAccessible::textAfterOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
-                                       int* endOffset) const {
-    return TextNear(Near::After, offset, boundary, startOffset, endOffset);
-}
-
-QString BoxAccessible::textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
-                                    int* endOffset) const {
-    return TextNear(Near::At, offset, boundary, startOffset, endOffset);
 }
 
 QRect BoxAccessible::characterRect(int offset) const {
@@ -306,4 +280,4 @@ void BoxAccessible::replaceText(int startOffset, int endOffset, const QString& t
     Box()->insert(text);
 }
 
-}  // namespace window
+}  // namespace qt_workarounds

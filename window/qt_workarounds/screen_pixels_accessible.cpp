@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The pole-figury developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "window/screen_pixels_accessible.h"
+#include "window/qt_workarounds/screen_pixels_accessible.h"
 
 #include <QAction>
 #include <QGuiApplication>
@@ -14,7 +14,7 @@
 
 #include <cmath>
 
-namespace window {
+namespace qt_workarounds {
 namespace {
 
 // The objects for which the factory stands aside while Qt builds its own
@@ -226,19 +226,9 @@ QString ScreenPixelsAccessible::text(int startOffset, int endOffset) const {
     return WrappedText()->text(startOffset, endOffset);
 }
 
-QString ScreenPixelsAccessible::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary,
-                                                 int* startOffset, int* endOffset) const {
-    return WrappedText()->textBeforeOffset(offset, boundary, startOffset, endOffset);
-}
-
-QString ScreenPixelsAccessible::textAfterOffset(int offset, QAccessible::TextBoundaryType boundary,
-                                                int* startOffset, int* endOffset) const {
-    return WrappedText()->textAfterOffset(offset, boundary, startOffset, endOffset);
-}
-
-QString ScreenPixelsAccessible::textAtOffset(int offset, QAccessible::TextBoundaryType boundary,
-                                             int* startOffset, int* endOffset) const {
-    return WrappedText()->textAtOffset(offset, boundary, startOffset, endOffset);
+QString ScreenPixelsAccessible::TextNear(Near where, int offset, QAccessible::TextBoundaryType boundary,
+                                         int* startOffset, int* endOffset) const {
+    return AskNear(*WrappedText(), where, offset, boundary, startOffset, endOffset);
 }
 
 int ScreenPixelsAccessible::characterCount() const { return WrappedText()->characterCount(); }
@@ -259,4 +249,4 @@ QString ScreenPixelsAccessible::attributes(int offset, int* startOffset, int* en
     return WrappedText()->attributes(offset, startOffset, endOffset);
 }
 
-}  // namespace window
+}  // namespace qt_workarounds

@@ -18,17 +18,26 @@
 //
 // It converts only while there is evidence that Qt has not: the rectangle
 // Qt's own interface gives for the window is compared with where Qt has put
-// that window in logical pixels (see LogicalToScreen in the .cpp file).
+// that window in logical pixels (see MappingOf in the .cpp file).
 // Elsewhere than X11 (Wayland: surface coordinates, which are logical) the
 // factory stands aside and nothing changes.
+//
+// Measured on Qt 6.4 (Debian 12) and Qt 6.8 (Debian 13): docs/desktops.md,
+// "Where the pixels are". Qt's own places are probed at QT_SCALE_FACTOR=2 on
+// every build, offscreen (qt_workarounds_probe_test) and on X11
+// (screen_pixels_test): both fail once Qt gives screen pixels, and the
+// wrapper, converting nothing then, can be removed. Qt 6.4 gives logical
+// pixels.
 #pragma once
 
 #include <QAccessible>
 #include <QAccessibleInterface>
 
-namespace window {
+#include "window/qt_workarounds/text_near_interface.h"
 
-class ScreenPixelsAccessible : public QAccessibleInterface, public QAccessibleTextInterface {
+namespace qt_workarounds {
+
+class ScreenPixelsAccessible : public QAccessibleInterface, public TextNearInterface {
 public:
     // Install last, after every other factory of the program, so that it is
     // asked first: QAccessible asks the factory installed last first.
@@ -70,17 +79,15 @@ public:
     int cursorPosition() const override;
     void setCursorPosition(int position) override;
     QString text(int startOffset, int endOffset) const override;
-    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
-                             int* endOffset) const override;
-    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
-                            int* endOffset) const override;
-    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
-                         int* endOffset) const override;
     int characterCount() const override;
     QRect characterRect(int offset) const override;
     int offsetAtPoint(const QPoint& point) const override;
     void scrollToSubstring(int startIndex, int endIndex) override;
     QString attributes(int offset, int* startOffset, int* endOffset) const override;
+
+protected:
+    QString TextNear(Near where, int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
+                     int* endOffset) const override;
 
 private:
     explicit ScreenPixelsAccessible(QAccessibleInterface* wrapped);
@@ -91,4 +98,4 @@ private:
     QAccessible::Id wrappedId;
 };
 
-}  // namespace window
+}  // namespace qt_workarounds

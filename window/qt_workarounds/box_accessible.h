@@ -12,18 +12,27 @@
 // interfaces count UTF-16 units: a Chakma digit is one character, not two.
 // A character's extents are where the box's text layout draws it, also in a
 // right-to-left run. Editing through the interface goes through the box's
-// own editing, so that it can be undone as typing can.
+// own editing, so that it can be undone as typing can; Qt's sets the whole
+// text, which clears the box's undo history.
+//
+// Measured on Qt 6.4 (Debian 12; docs/desktops.md, "A screen reader" and "A
+// box's text to AT-SPI"). qt_workarounds_probe_test (tests/window) probes
+// Qt's own interface for the empty runs, the UTF-16 counting and the undo
+// history on every build, and fails once a Qt no longer has one of them; on
+// Qt 6.4 it has all three.
 #pragma once
 
 #include <QAccessibleInterface>
 #include <QAccessibleWidget>
 
+#include "window/qt_workarounds/text_near_interface.h"
+
 class QLineEdit;
 
-namespace window {
+namespace qt_workarounds {
 
 class BoxAccessible : public QAccessibleWidget,
-                      public QAccessibleTextInterface,
+                      public TextNearInterface,
                       public QAccessibleEditableTextInterface {
 public:
     explicit BoxAccessible(QLineEdit* box);
@@ -47,12 +56,6 @@ public:
     void addSelection(int startOffset, int endOffset) override;
     void removeSelection(int selectionIndex) override;
     void setSelection(int selectionIndex, int startOffset, int endOffset) override;
-    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
-                             int* endOffset) const override;
-    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
-                            int* endOffset) const override;
-    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
-                         int* endOffset) const override;
     QRect characterRect(int offset) const override;
     int offsetAtPoint(const QPoint& point) const override;
     void scrollToSubstring(int startIndex, int endIndex) override;
@@ -62,13 +65,13 @@ public:
     void insertText(int offset, const QString& text) override;
     void replaceText(int startOffset, int endOffset, const QString& text) override;
 
-private:
-    enum class Near { Before, At, After };
+protected:
+    QString TextNear(Near where, int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
+                     int* endOffset) const override;
 
+private:
     QLineEdit* Box() const;
     bool Hidden() const;  // a password box gives no text away
-    QString TextNear(Near where, int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
-                     int* endOffset) const;
 };
 
-}  // namespace window
+}  // namespace qt_workarounds
