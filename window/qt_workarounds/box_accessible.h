@@ -18,8 +18,8 @@
 // Measured on Qt 6.4 (Debian 12; docs/desktops.md, "A screen reader" and "A
 // box's text to AT-SPI"). qt_workarounds_probe_test (tests/window) probes
 // Qt's own interface for the empty runs, the UTF-16 counting and the undo
-// history on every build, and fails once a Qt no longer has one of them; on
-// Qt 6.4 it has all three.
+// history on every build, and fails once a Qt no longer has one of them;
+// Qt 6.4 and Qt 6.8 (Debian 13) have all three.
 #pragma once
 
 #include <QAccessibleInterface>

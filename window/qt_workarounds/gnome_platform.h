@@ -18,7 +18,8 @@
 // build, wayland_client_probe (tests/app) reads which of mutter's modal
 // protocols Qt's Wayland client names and which title bars Qt has, and
 // fails once Qt could tell mutter the box is modal with a title bar not
-// measured yet; Qt 6.4 names neither protocol.
+// measured yet. Qt 6.4 names neither protocol; Qt 6.8 names
+// xdg_wm_dialog_v1 and has the title bars bradient and adwaita only.
 #pragma once
 
 namespace qt_workarounds {

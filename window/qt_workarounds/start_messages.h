@@ -12,7 +12,7 @@
 // not open: it passes Qt's own messages on, then a general line.
 // start_message_probe (tests/app) reads Qt's words with these functions on
 // every build, for the X11 and the Wayland plugin, and fails once they
-// differ; on Qt 6.4 they match.
+// differ; on Qt 6.4 and Qt 6.8 they match.
 #pragma once
 
 #include <QString>
