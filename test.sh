@@ -16,7 +16,7 @@ scripts/setup.sh
 jobs=$(nproc)
 read -ra presets <<<"${POLE_FIGURY_PRESETS:-fuzz default asan}"
 for preset in "${presets[@]}"; do
-    echo "== ${preset} build"
+    echo "== ${preset} build, after ${SECONDS} s"
     cmake --preset "${preset}" >/dev/null
     cmake --build --preset "${preset}"
     skip=${POLE_FIGURY_SKIP_LABELS:-}
@@ -27,5 +27,7 @@ for preset in "${presets[@]}"; do
     fi
     filter=()
     [[ -z ${skip} ]] || filter=(--label-exclude "^(${skip})$")
+    echo "== ${preset} tests, after ${SECONDS} s"
     ctest --preset "${preset}" --parallel "${jobs}" "${filter[@]}"
 done
+echo "== all presets passed, after ${SECONDS} s"
