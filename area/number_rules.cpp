@@ -49,6 +49,16 @@ bool SameMark(std::string_view a, std::string_view b) {
     return a.size() == b.size() && (a.empty() || StartsWith(a.data(), a.data() + a.size(), b));
 }
 
+// Whether the eight bytes from `at` on are all ASCII digits, tested at once
+// (fast_float's test).
+bool AreEightAsciiDigits(const char* at) {
+    std::uint64_t bytes = 0;
+    std::memcpy(&bytes, at, sizeof bytes);
+    constexpr std::uint64_t kHighHalves = 0xF0F0F0F0F0F0F0F0;
+    return ((bytes & kHighHalves) | (((bytes + 0x0606060606060606) & kHighHalves) >> 4)) ==
+           0x3333333333333333;
+}
+
 // The bytes of the UTF-8 character whose first byte is `lead`.
 std::size_t CharLength(char lead) {
     const auto byte = static_cast<unsigned char>(lead);
@@ -405,9 +415,11 @@ private:
         return {value, value < 0 ? at : at + kind_->Length()};
     }
 
-    // A run of ASCII digits from at_ on, copied as it stands; gives how many.
+    // A run of ASCII digits from at_ on, copied as it stands, eight at a
+    // time while it lasts; gives how many.
     std::int64_t CopyAsciiDigits() {
         const char* last = at_;
+        while (end_ - last >= 8 && AreEightAsciiDigits(last)) last += 8;
         while (last != end_ && IsAsciiDigit(*last)) ++last;
         number_.Append(at_, last);
         const std::int64_t count = last - at_;
