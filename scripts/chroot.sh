@@ -5,9 +5,18 @@
 # what it needs mounted to be entered with chroot, and its removal. Sourced
 # by scripts/test_in_debian.sh and the package tests (tests/package).
 
-# Ends the calling script as skipped (77), with the reason.
+# Ends the calling script as skipped (77) for the absence $1, a name in the
+# list tests/absences, with its reason there and the detail $2; as failed
+# for a name that is not in the list.
 skip() {
-    echo "SKIPPED: $*"
+    local name=$1 detail=${2:-} reason
+    reason=$(awk -F '\t' -v name="${name}" '$1 == name { print $2 }' \
+        "$(dirname "${BASH_SOURCE[0]}")/../tests/absences")
+    if [[ -z ${reason} ]]; then
+        echo "FAIL: skipping for \"${name}\", which tests/absences does not list${detail:+ (${detail})}"
+        exit 1
+    fi
+    echo "SKIPPED: ${name}: ${reason}${detail:+ (${detail})}"
     exit 77
 }
 
@@ -38,8 +47,8 @@ has_suite() {
 find_debian_sources() {
     local release=$1 archive security
     archive=$(archive_labelled Debian)
-    [[ -n ${archive} ]] || skip "no Debian archive among this machine's apt sources"
-    has_suite "${archive}" "${release}" || skip "the Debian archive ${archive} cannot be reached or has no ${release}"
+    [[ -n ${archive} ]] || skip no-archive "this machine's apt sources name none"
+    has_suite "${archive}" "${release}" || skip no-archive "${archive} cannot be reached or has no ${release}"
     debian_sources=("deb ${archive} ${release} main")
     if has_suite "${archive}" "${release}-updates"; then
         debian_sources+=("deb ${archive} ${release}-updates main")
@@ -108,8 +117,8 @@ remove_system() {
 # (77), saying why, when not root or when there is no tarball.
 unpack_testbed() {
     local tarball=$1
-    [[ $(id -u) -eq 0 ]] || skip "entering a fresh Debian with chroot needs root"
-    [[ -f ${tarball} ]] || skip "no fresh Debian to work in (see the test package_testbed)"
+    [[ $(id -u) -eq 0 ]] || skip no-root
+    [[ -f ${tarball} ]] || skip no-testbed "${tarball}"
     root=$(mktemp -d "/var/tmp/pole-figury-$2.XXXXXX")
     trap 'remove_system "${root}"' EXIT
     trap 'exit 130' INT TERM

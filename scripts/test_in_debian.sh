@@ -31,8 +31,8 @@ if [[ ${1:-} == prepare || ${1:-} == run ]]; then
     root=$(realpath -m "${2:?${usage}}")
 fi
 release=${1:?${usage}}
-[[ $(id -u) -eq 0 ]] || skip "fresh Debian ${release}: making a Debian system and entering it needs root"
-[[ -z ${POLE_FIGURY_FRESH_DEBIAN:-} ]] || skip "fresh Debian ${release}: already running inside a fresh Debian made by this script"
+[[ $(id -u) -eq 0 ]] || skip no-root "fresh Debian ${release}"
+[[ -z ${POLE_FIGURY_FRESH_DEBIAN:-} ]] || skip nested-fresh-debian "fresh Debian ${release}"
 source=$(git -C "$(dirname "$0")/.." rev-parse --show-toplevel)
 trap 'exit 130' INT TERM
 
@@ -62,7 +62,7 @@ prepare() {
 }
 
 run() {
-    [[ -d ${root}/root/pole-figury ]] || skip "fresh Debian ${release}: nothing prepared in ${root}"
+    [[ -d ${root}/root/pole-figury ]] || { echo "FAIL: fresh Debian ${release}: nothing prepared in ${root}"; exit 1; }
     trap 'remove_system "${root}"' EXIT
     start=${SECONDS}
     echo "== ./test.sh in fresh Debian ${release}"

@@ -14,8 +14,9 @@ fail() {
     exit 1
 }
 
-compgen -G "$packages/pole-figury_*.deb" >/dev/null ||
-    { echo "SKIPPED: no package was built (see the test package_build)"; exit 77; }
+# shellcheck source=scripts/chroot.sh
+. "$here/../../scripts/chroot.sh"
+compgen -G "$packages/pole-figury_*.deb" >/dev/null || skip no-package "$packages"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 dpkg-deb -x "$(ls "$packages"/pole-figury_*.deb)" "$work"

@@ -10,8 +10,10 @@
 set -euo pipefail
 packages=$(realpath "$1")
 tarball=$(realpath -m "$2")
-[[ $(id -u) -eq 0 ]] || { echo "SKIPPED: piuparts needs root"; exit 77; }
-[[ -f $tarball ]] || { echo "SKIPPED: no fresh Debian to test on (see the test package_testbed)"; exit 77; }
+# shellcheck source=scripts/chroot.sh
+. "$(dirname "$0")/../../scripts/chroot.sh"
+[[ $(id -u) -eq 0 ]] || skip no-root
+[[ -f $tarball ]] || skip no-testbed "$tarball"
 
 # TARBALL.sources: "deb URI SUITE main" lines, the release first.
 mapfile -t sources <"$tarball.sources"

@@ -14,9 +14,9 @@ set -euo pipefail
 # shellcheck source=scripts/chroot.sh
 . "$(dirname "$0")/../../scripts/chroot.sh"
 tarball=$(realpath -m "$1")
-[[ $(id -u) -eq 0 ]] || skip "making a Debian system with mmdebstrap needs root"
+[[ $(id -u) -eq 0 ]] || skip no-root
 release=$(sed -n 's/^VERSION_CODENAME=//p' /etc/os-release)
-[[ -n $release ]] || skip "this machine's release has no code name in /etc/os-release"
+[[ -n $release ]] || { echo "FAIL: this machine's release has no code name in /etc/os-release"; exit 1; }
 find_debian_sources "$release"
 
 mkdir -p "$(dirname "$tarball")"
