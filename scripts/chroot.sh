@@ -29,12 +29,22 @@ archive_labelled() {
         awk -v label="$1" '$2 == label { sub("/$", "", $1); print $1; exit }'
 }
 
-# Whether the archive at $1 has the suite $2 and can be reached.
+# Whether the archive at $1 has the suite $2 and can be reached. A suite
+# whose Release file is past its Valid-Until on this machine's clock (a
+# snapshot of testing or unstable can be: they are signed for a week at a
+# time) is said so, and added to stale_suites: apt would refuse its lists.
+stale_suites=()
 has_suite() {
-    local file status=0
+    local file status=0 valid_until
     file=$(mktemp)
     /usr/lib/apt/apt-helper download-file "$1/dists/$2/InRelease" "${file}" >/dev/null 2>&1 || status=$?
+    valid_until=$(sed -n 's/^Valid-Until: //p' "${file}" | head -n 1)
     rm -f "${file}"
+    if [[ ${status} -eq 0 && -n ${valid_until} ]] &&
+        (($(date -d "${valid_until}" +%s) < $(date +%s))); then
+        echo "note: $1 $2: its Release file expired on ${valid_until} (this machine's clock says $(date -u)); apt is told not to check its validity"
+        stale_suites+=("$2")
+    fi
     return "${status}"
 }
 
@@ -76,8 +86,12 @@ make_debian() {
     fi
     read -r _ archive _ <<<"${debian_sources[0]}"
     echo "fresh Debian ${release} from ${archive} (${#debian_sources[@]} suites)"
+    local valid=()
+    # The option stays in the system's apt configuration, for its later
+    # updates (autopkgtest's -U among them).
+    [[ ${#stale_suites[@]} -eq 0 ]] || valid=(--aptopt='Acquire::Check-Valid-Until "false"')
     mmdebstrap --quiet --variant=apt --mode=root --aptopt='Acquire::Languages "none"' --dpkgopt=force-unsafe-io \
-        "$@" "${release}" "${target}" "${debian_sources[@]}"
+        "${valid[@]}" "$@" "${release}" "${target}" "${debian_sources[@]}"
 }
 
 # Mounts /proc, the host's /dev and a /tmp of its own in the system at $1.
