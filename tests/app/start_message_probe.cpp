@@ -5,7 +5,7 @@
 // plain Qt program, without the program's own start-up, asks a platform
 // plugin for a display that is not there and checks what Qt says on its
 // way to giving up. Fails, printing every message Qt gave, once Qt's words
-// differ from those read; exits 77 where the plugin is not installed.
+// differ from those read, and where the plugin is not installed.
 // Usage: start_message_probe xcb|wayland
 #include <QDir>
 #include <QFileInfo>
@@ -26,8 +26,10 @@
 namespace {
 
 struct Platform {
-    const char* name;      // as QT_QPA_PLATFORM names it
-    const char* plugin;    // its file under Qt's plugins/platforms
+    const char* name;  // as QT_QPA_PLATFORM names it
+    // Its file under Qt's plugins/platforms, by either name: Qt 6.10 and
+    // later build the Wayland one in qtbase, without the "-generic".
+    const char* plugins[2];
     const char* variable;  // the display it is pointed at, which no server answers
     const char* display;
     const char* unset;  // the other display, which could otherwise be found
@@ -36,9 +38,18 @@ struct Platform {
 };
 
 constexpr Platform kPlatforms[] = {
-    {"xcb", "libqxcb.so", "DISPLAY", ":9273", "WAYLAND_DISPLAY", qt_workarounds::SaysXDisplayFailed,
+    {"xcb",
+     {"libqxcb.so", "libqxcb.so"},
+     "DISPLAY",
+     ":9273",
+     "WAYLAND_DISPLAY",
+     qt_workarounds::SaysXDisplayFailed,
      "a warning of qt.qpa.xcb starting \"could not connect to display\""},
-    {"wayland", "libqwayland-generic.so", "WAYLAND_DISPLAY", "wayland-9273", "DISPLAY",
+    {"wayland",
+     {"libqwayland.so", "libqwayland-generic.so"},
+     "WAYLAND_DISPLAY",
+     "wayland-9273",
+     "DISPLAY",
      [](QtMsgType /*type*/, const char* /*category*/, const QString& text) {
          return qt_workarounds::SaysWaylandDisplayFailed(text);
      },
@@ -86,12 +97,12 @@ int main(int argc, char* argv[]) {
         std::fputs("usage: start_message_probe xcb|wayland\n", stderr);
         return 2;
     }
-    const QString plugin = QDir(QLibraryInfo::path(QLibraryInfo::PluginsPath))
-                               .filePath(QStringLiteral("platforms/%1").arg(QLatin1String(probed->plugin)));
-    if (!QFileInfo::exists(plugin)) {
-        Say("SKIP: Qt's " + std::string(probed->name) + " platform plugin is not installed (" +
-            plugin.toStdString() + ")");
-        return 77;
+    const QDir platforms(QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms"));
+    if (!platforms.exists(QLatin1String(probed->plugins[0])) &&
+        !platforms.exists(QLatin1String(probed->plugins[1]))) {
+        Say("FAIL: Qt's " + std::string(probed->name) + " platform plugin is not installed in " +
+            platforms.path().toStdString());
+        return 1;
     }
     runtimeDir = std::make_unique<QTemporaryDir>();
     qputenv("XDG_RUNTIME_DIR", runtimeDir->path().toLocal8Bit());
@@ -100,8 +111,8 @@ int main(int argc, char* argv[]) {
     qunsetenv(probed->unset);
     qInstallMessageHandler(Listen);
     const QGuiApplication app(argc, argv);
-    Say(std::string("SKIP: a display answered at ") + probed->variable + "=" + probed->display +
-        ": Qt started, so its words for a missing one cannot be read here");
+    Say(std::string("FAIL: a display answered at ") + probed->variable + "=" + probed->display +
+        ": Qt started, so its words for a missing one could not be read");
     runtimeDir.reset();
-    return 77;
+    return 1;
 }

@@ -14,8 +14,8 @@
 // reads which protocols Qt's Wayland libraries name and which title bar
 // plugins Qt has. It fails where Qt can tell mutter that the box is modal
 // and has a title bar not measured yet, which calls for measuring the box
-// in GNOME's Wayland session anew. Exits 77 where Qt's Wayland platform
-// plugin is not installed.
+// in GNOME's Wayland session anew, and where Qt's Wayland platform plugin
+// is not installed.
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -43,12 +43,13 @@ void Say(const QString& line) {
 QStringList WaylandClientFiles() {
     QStringList files;
     const QDir libraries(QLibraryInfo::path(QLibraryInfo::LibrariesPath));
-    for (const QString& name : libraries.entryList({QStringLiteral("libQt6WaylandClient.so*")}, QDir::Files))
-        files << libraries.filePath(name);
+    const QStringList libraryNames =
+        libraries.entryList({QStringLiteral("libQt6WaylandClient.so*")}, QDir::Files);
+    for (const QString& name : libraryNames) files << libraries.filePath(name);
     const QDir shells(QLibraryInfo::path(QLibraryInfo::PluginsPath) +
                       QStringLiteral("/wayland-shell-integration"));
-    for (const QString& name : shells.entryList({QStringLiteral("*.so")}, QDir::Files))
-        files << shells.filePath(name);
+    const QStringList shellNames = shells.entryList({QStringLiteral("*.so")}, QDir::Files);
+    for (const QString& name : shellNames) files << shells.filePath(name);
     return files;
 }
 
@@ -75,12 +76,11 @@ bool Measured(const QString& titleBar) {
 
 int main() {
     const QString plugins = QLibraryInfo::path(QLibraryInfo::PluginsPath);
-    if (!QFileInfo::exists(plugins + QStringLiteral("/platforms/libqwayland-generic.so"))) {
-        Say(QStringLiteral(
-                "SKIP: Qt's Wayland platform plugin is not installed under %1: the program cannot run "
-                "as a Wayland client here")
-                .arg(plugins));
-        return 77;
+    // Qt 6.10 and later build the plugin in qtbase, without the "-generic".
+    if (!QFileInfo::exists(plugins + QStringLiteral("/platforms/libqwayland.so")) &&
+        !QFileInfo::exists(plugins + QStringLiteral("/platforms/libqwayland-generic.so"))) {
+        Say(QStringLiteral("FAIL: Qt's Wayland platform plugin is not installed under %1").arg(plugins));
+        return 1;
     }
     const QStringList files = WaylandClientFiles();
     const QStringList modal = ProtocolsNamed(files);
