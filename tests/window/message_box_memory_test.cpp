@@ -5,12 +5,15 @@
 // pixmap cache, about 2 kB a box, freed only at exit. A process of its own,
 // so that nothing else moves its memory, on X11, where the button has an icon.
 #include <QApplication>
-#include <QFile>
 #include <QMessageBox>
 #include <QTest>
 
 #include <malloc.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
 
 #include "form1_fixture.h"
 
@@ -22,10 +25,11 @@ namespace {
 // only memory still held counts.
 long ResidentKilobytes() {
     malloc_trim(0);
-    QFile statm(QStringLiteral("/proc/self/statm"));
-    if (!statm.open(QIODevice::ReadOnly)) qFatal("cannot read /proc/self/statm");
-    const QList<QByteArray> fields = statm.readAll().split(' ');
-    return fields.value(1).toLong() * sysconf(_SC_PAGESIZE) / 1024;
+    std::ifstream statm("/proc/self/statm");
+    long size = 0;
+    long resident = 0;
+    if (!(statm >> size >> resident)) qFatal("cannot read /proc/self/statm: %s", std::strerror(errno));
+    return resident * sysconf(_SC_PAGESIZE) / 1024;
 }
 
 // Presses the OK button of each message box as soon as it has been painted:
