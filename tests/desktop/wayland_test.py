@@ -38,8 +38,9 @@ class ProtocolLog:
     buffer scale and the size of the buffers attached to it."""
 
     # "[time]  -> wl_surface@13.attach(...)"; libwayland 1.23 and later write
-    # "[time] {Default Queue}  -> wl_surface#13.attach(...)".
-    REQUEST = re.compile(r"^\[\s*[\d.]+\]\s+(?:\{[^}]*\}\s+)?-> (\w+)@(\d+)\.(\w+)\((.*)\)$")
+    # "[time] {Default Queue}  -> wl_surface#13.attach(...)", and 1.26 the
+    # time of day, "[01:44:53.292777]".
+    REQUEST = re.compile(r"^\[\s*[\d.:]+\]\s+(?:\{[^}]*\}\s+)?-> (\w+)@(\d+)\.(\w+)\((.*)\)$")
     OBJECT_1_23 = re.compile(r"\b(\w+)#(\d+)\b")
 
     def __init__(self, path):
@@ -210,20 +211,18 @@ def title_controls_and_calculation():
         set_text(s.box["Bok a"], "3")
         set_text(s.box["Bok b"], "4")
         press(s.circle)
-        wait_for("the circle layout", lambda: showing(s.box["Promien"]) and not showing(s.box["Bok a"]))
-        check(True, "koło hides the side boxes and shows the radius box")
+        wait_for("the circle layout", lambda: showing(s.box["Promien"]) and not showing(s.box["Bok a"]),
+                 ok="koło hides the side boxes and shows the radius box")
         set_text(s.box["Promien"], "2")
         press(s.oblicz)
-        wait_for("the area 12.56", lambda: text_of(s.box["POLE"]) == "12.56")
-        check(True, "Oblicz shows 12.56 for the radius 2")
+        wait_for("the area 12.56", lambda: text_of(s.box["POLE"]) == "12.56", ok="Oblicz shows 12.56 for the radius 2")
         time.sleep(0.3)
         photograph("wayland-circle-result.png")
         press(s.menu_entry("prostokat"))
         wait_for("the rectangle layout", lambda: showing(s.box["Bok a"]))
         check(text_of(s.box["POLE"]) == "", "choosing prostokat empties the area")
         press(s.oblicz)
-        wait_for("the area 12", lambda: text_of(s.box["POLE"]) == "12")
-        check(True, "Oblicz shows 12 for the sides 3 and 4")
+        wait_for("the area 12", lambda: text_of(s.box["POLE"]) == "12", ok="Oblicz shows 12 for the sides 3 and 4")
         s.quit_by_menu()
 
 
@@ -242,7 +241,7 @@ def circle_of_radius_two(s, sides, area):
 def polish_locale():
     with Session(locale="pl_PL.UTF-8") as s:
         circle_of_radius_two(s, ("1,5", "2"), "12,56")
-        check(True, "in Polish the area reads 12,56")
+        print("ok: in Polish the area reads 12,56")
         time.sleep(0.3)
         photograph("wayland-polish.png")
         s.quit_by_menu()
@@ -298,7 +297,7 @@ def qt_scale_two(margins):
             check(area == expected, f"area below the menu bar is {expected[0]} x {expected[1]} device pixels "
                                     f"at QT_SCALE_FACTOR=2 ({area})")
         circle_of_radius_two(s, ("3", "4"), "12.56")
-        check(True, "the calculation works at QT_SCALE_FACTOR=2")
+        print("ok: the calculation works at QT_SCALE_FACTOR=2")
         time.sleep(0.3)
         photograph("wayland-qt-scale-2.png")
         s.quit_by_menu()
