@@ -20,6 +20,7 @@ trap 'rm -rf "$work"' EXIT
 tests=$work/source/tests/desktop
 mkdir -p "$tests" "$work/source/window" "$work/home"
 cp "$here"/*.py "$here"/*.sh "$tests/"
+cp "$here/../absences" "$work/source/tests/"
 cp "$here/../../window/layout_table.h" "$work/source/window/"  # the controls' places, read by atspi_check.py
 cp "$program" "$work/program"
 chmod 755 "$work"

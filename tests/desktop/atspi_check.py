@@ -59,8 +59,9 @@ def run_scenarios(scenarios):
     sys.exit(1 if failed else 77 if len(skipped) == len(scenarios) else 0)
 
 
-def wait_for(what, probe, timeout=TIMEOUT):
-    """The first true result of probe(), polled until the timeout."""
+def wait_for(what, probe, timeout=TIMEOUT, ok=None):
+    """The first true result of probe(), polled until the timeout; fails
+    when none comes. ok: what it shows, said once it is seen."""
     deadline = time.monotonic() + timeout
     while time.monotonic() < deadline:
         try:
@@ -68,6 +69,8 @@ def wait_for(what, probe, timeout=TIMEOUT):
         except Exception:  # the accessible tree changes while the window builds
             found = None
         if found:
+            if ok is not None:
+                print(f"ok: {ok}")
             return found
         time.sleep(0.05)
     fail(f"{what}: not seen within {timeout} s")

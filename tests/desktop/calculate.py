@@ -14,7 +14,7 @@ import sys
 
 import pyatspi
 
-from atspi_check import (Form1Controls, check, find, press, quit_and_check, set_text, showing, started_on_x, text_of,
+from atspi_check import (Form1Controls, find, press, quit_and_check, set_text, showing, started_on_x, text_of,
                          wait_for)
 
 
@@ -26,8 +26,8 @@ def main():
 
         press(form.oblicz)
         message = wait_for("the message wpisz dane", lambda: pyatspi.findDescendant(
-            form.app, lambda a: a.getRole() == pyatspi.ROLE_LABEL and a.name == "wpisz dane"))
-        check(True, f"in {locale}, Oblicz on empty boxes is refused with \u201ewpisz dane\u201d")
+            form.app, lambda a: a.getRole() == pyatspi.ROLE_LABEL and a.name == "wpisz dane"),
+            ok=f"in {locale}, Oblicz on empty boxes is refused with \u201ewpisz dane\u201d")
         press(wait_for("the OK button", lambda: find(form.app, pyatspi.ROLE_PUSH_BUTTON, "OK")))
         wait_for("the message box to close", lambda: not showing(message))
 
@@ -37,8 +37,8 @@ def main():
         wait_for("the radius box", lambda: showing(box["Promien"]))
         set_text(box["Promien"], "2")
         press(form.oblicz)
-        wait_for(f"the area {expected}", lambda: text_of(box["POLE"]) == expected)
-        check(True, f"in {locale}, radius 2 gives {expected}")
+        wait_for(f"the area {expected}", lambda: text_of(box["POLE"]) == expected,
+                 ok=f"in {locale}, radius 2 gives {expected}")
 
         quit_and_check(form.frame, process)
 

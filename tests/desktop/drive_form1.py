@@ -20,13 +20,13 @@ def main():
     program = sys.argv[1]
     with started_on_x(program, "C.UTF-8") as process:
         app = wait_for("the application on the accessibility bus", lambda: find_application(process.pid))
-        frame = wait_for("the window Form1", lambda: find(app, pyatspi.ROLE_FRAME, "Form1"))
-        check(True, "window found by its title Form1")
+        frame = wait_for("the window Form1", lambda: find(app, pyatspi.ROLE_FRAME, "Form1"),
+                         ok="window found by its title Form1")
 
         boxes = {}
         for name in ("Bok a", "Bok b", "Promien", "POLE"):
-            boxes[name] = wait_for(f"text box {name}", lambda n=name: find(frame, pyatspi.ROLE_TEXT, n))
-            check(True, f"text box found by its label {name}")
+            boxes[name] = wait_for(f"text box {name}", lambda n=name: find(frame, pyatspi.ROLE_TEXT, n),
+                                   ok=f"text box found by its label {name}")
         for name in ("Bok a", "Bok b", "Promien", "POLE", "Pole figury"):
             check(find(frame, pyatspi.ROLE_LABEL, name) is not None, f"label {name}")
         rectangle = find(frame, pyatspi.ROLE_RADIO_BUTTON, "prostok\u0105t")
@@ -51,14 +51,12 @@ def main():
         check(not showing(boxes["Bok a"]), "side boxes hidden for the circle")
         set_text(boxes["Promien"], "2")
         press(oblicz)
-        wait_for("the area 12.56", lambda: text_of(boxes["POLE"]) == "12.56")
-        check(True, "Oblicz gives 12.56 for radius 2")
+        wait_for("the area 12.56", lambda: text_of(boxes["POLE"]) == "12.56", ok="Oblicz gives 12.56 for radius 2")
         press(menu_entry(frame, "prostokat"))
         wait_for("the rectangle layout", lambda: rectangle.getState().contains(pyatspi.STATE_CHECKED))
         check(text_of(boxes["POLE"]) == "", "choosing prostokat empties the area")
         press(oblicz)
-        wait_for("the area 12", lambda: text_of(boxes["POLE"]) == "12")
-        check(True, "Oblicz gives 12 for sides 3 and 4")
+        wait_for("the area 12", lambda: text_of(boxes["POLE"]) == "12", ok="Oblicz gives 12 for sides 3 and 4")
         # A screen reader reads a value run by run of its text attributes.
         for name, value in (("POLE", "12"), ("Bok b", "4")):
             text = boxes[name].queryText()

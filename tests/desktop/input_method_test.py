@@ -61,8 +61,8 @@ def typed_through_input_method():
                         check(text_of(box) == "", f"in {locale}, {engine} holds the keys {keys} in its composition, "
                                                   f"not yet in {name} ({text_of(box)!r})")
                         run("xdotool", "key", commit)
-                    wait_for(f"{text} in {name} ({text_of(box)!r})", lambda: text_of(box) == text)
-                    check(True, f"in {locale}, the keys {keys} typed through {engine} leave {text} in {name}")
+                    wait_for(f"{text} in {name} ({text_of(box)!r})", lambda: text_of(box) == text,
+                             ok=f"in {locale}, the keys {keys} typed through {engine} leave {text} in {name}")
 
                 both_shapes_typed(s, type_into, circle_area, rectangle_area, f"in {locale}, through {engine}")
             finally:

@@ -18,7 +18,7 @@ import signal
 import subprocess
 import tempfile
 
-from atspi_check import check, wait_for
+from atspi_check import check, fail, wait_for
 
 # The key codes of the number row's keys 1 to 9 and 0 (<AE01> to <AE10>),
 # as the X server's evdev rules number them.
@@ -52,8 +52,7 @@ class InputMethod:
 
     def __init__(self):
         if shutil.which("ibus-daemon") is None:
-            print("SKIPPED: ibus-daemon is not installed")
-            raise SystemExit(77)
+            fail("ibus-daemon is not installed")
         self.home = tempfile.mkdtemp()
         config = os.path.join(self.home, ".config")
         os.makedirs(config)
@@ -83,13 +82,13 @@ class InputMethod:
     def choose(self, engine):
         """Makes the engine the one every input context uses, as a user's
         input method switcher does."""
-        if engine not in self.ibus("list-engine").stdout.split():
-            print(f"SKIPPED: IBus has no engine {engine} (its package is not installed)")
-            raise SystemExit(77)
+        engines = self.ibus("list-engine").stdout.split()
+        if engine not in engines:
+            fail(f"IBus has no engine {engine} (its package is not installed): {' '.join(engines)}")
         # Its exit status is 1 here though the engine is set: the engine is read back instead.
         self.ibus("engine", engine)
-        wait_for(f"the IBus engine {engine}", lambda: self.ibus("engine").stdout.strip() == engine)
-        check(True, f"IBus types with the engine {engine}")
+        wait_for(f"the IBus engine {engine}", lambda: self.ibus("engine").stdout.strip() == engine,
+                 ok=f"IBus types with the engine {engine}")
 
     def exists(self, path):
         """Whether a file the engines keep in their home exists."""

@@ -23,8 +23,8 @@ import time
 
 import pyatspi
 
-from atspi_check import (CONTROLS, Form1Controls, check, check_ended_by, drawn_centre, expected_place, find, geometry,
-                         run_scenarios, set_text, showing, text_of, text_width, wait_for, within)
+from atspi_check import (CONTROLS, Form1Controls, check, check_ended_by, drawn_centre, expected_place, fail, find,
+                         geometry, run_scenarios, set_text, showing, text_of, text_width, wait_for, within)
 from keyboards import in_digits, press_number_row, set_layout
 
 PROGRAM = sys.argv[1]
@@ -44,8 +44,7 @@ def root_property(name):
 def start_window_manager(name):
     """Starts the window manager and waits until it manages the screen."""
     if shutil.which(name) is None:
-        print(f"SKIPPED: {name} is not installed")
-        sys.exit(77)
+        fail(f"{name} is not installed")
     manager = subprocess.Popen([name, "--sm-disable"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     wait_for(f"{name} to manage the screen", lambda: "window id #" in root_property("_NET_SUPPORTING_WM_CHECK"))
     return manager
@@ -157,8 +156,7 @@ class Session(Form1Controls):
     def press_oblicz_for(self, area, what):
         """Clicks Oblicz and checks that POLE then shows the area."""
         self.click(self.oblicz)
-        wait_for(f"the area {area}", lambda: text_of(self.box["POLE"]) == area)
-        check(True, what)
+        wait_for(f"the area {area}", lambda: text_of(self.box["POLE"]) == area, ok=what)
 
     def choose_menu_entry(self, caption):
         self.click(pyatspi.findDescendant(self.menu_bar, lambda a: a.name == "Plik"))
@@ -227,19 +225,19 @@ def road_of_one_calculation():
         check(all(text_of(s.box[n]) == "" for n in ("Bok a", "Bok b", "Promien")), "OK leaves the entry boxes empty")
         if WINDOW_MANAGER:
             # Bare Xvfb loses the focus here; a window manager gives it back.
-            wait_for("Form1 to be active again", lambda: active_window() == s.window)
-            check(True, "Form1 is the active window again when the box closes")
+            wait_for("Form1 to be active again", lambda: active_window() == s.window,
+                     ok="Form1 is the active window again when the box closes")
             run("xdotool", "key", "space")  # to Oblicz, which kept the focus
-            wait_for("the message box from the keyboard", lambda: windows_named("Pole figury"))
-            check(True, "a key pressed after the box closed reaches Form1 (Oblicz shows the box again)")
+            wait_for("the message box from the keyboard", lambda: windows_named("Pole figury"),
+                     ok="a key pressed after the box closed reaches Form1 (Oblicz shows the box again)")
             run("xdotool", "key", "Return")
             wait_for("the message box to close on Enter", lambda: not windows_named("Pole figury"))
 
         s.type_into(s.box["Bok a"], "3")
         s.type_into(s.box["Bok b"], "4")
         s.click_option(s.circle)
-        wait_for("the circle layout", lambda: showing(s.box["Promien"]) and not showing(s.box["Bok a"]))
-        check(True, "a click on koło hides the side boxes and shows the radius box")
+        wait_for("the circle layout", lambda: showing(s.box["Promien"]) and not showing(s.box["Bok a"]),
+                 ok="a click on koło hides the side boxes and shows the radius box")
         s.type_into(s.box["Promien"], "2")
         s.screenshot("circle.png", s.window)
         s.press_oblicz_for("12.56", "Oblicz shows 12.56 for the radius 2")
@@ -346,8 +344,8 @@ def typed_by_layout():
                     s.click(s.box[name])
                     press_number_row(KEYS[name])
                     typed = in_digits(KEYS[name], zero)
-                    wait_for(f"{typed} in {name}", lambda: text_of(s.box[name]) == typed)
-                    check(True, f"in {locale}, the keys {KEYS[name]} of the layout {layout} type {typed} in {name}")
+                    wait_for(f"{typed} in {name}", lambda: text_of(s.box[name]) == typed,
+                             ok=f"in {locale}, the keys {KEYS[name]} of the layout {layout} type {typed} in {name}")
 
                 both_shapes_typed(s, type_into, in_digits("314", zero), in_digits("700776260", zero), f"in {locale}")
             finally:
@@ -593,8 +591,8 @@ def check_message_box(s, what):
         found = alert.queryComponent().getAccessibleAtPoint(*centre(s.extents(part)), pyatspi.DESKTOP_COORDS)
         check(same(found, part), f"{what}: the point at the middle of {name} finds it")
     s.click(ok)  # at the button's middle, as AT-SPI tells it: lands on the drawn button
-    wait_for("the message box to close on a click on OK", lambda: not windows_named("Pole figury"))
-    check(True, f"{what}: a click at the middle of OK closes the message box")
+    wait_for("the message box to close on a click on OK", lambda: not windows_named("Pole figury"),
+             ok=f"{what}: a click at the middle of OK closes the message box")
 
 
 def screenshot_with_places(name, places):
@@ -691,8 +689,8 @@ def characters_read_back():
         side.queryEditableText().insertText(1, "5", 1)
         wait_for("5 inserted through EditableText", lambda: text_of(side) == "152")
         run("xdotool", "key", "--clearmodifiers", "ctrl+z")
-        wait_for("Ctrl+Z to take the insertion back", lambda: text_of(side) == "12")
-        check(True, "Ctrl+Z takes back an insertion made through EditableText")
+        wait_for("Ctrl+Z to take the insertion back", lambda: text_of(side) == "12",
+                 ok="Ctrl+Z takes back an insertion made through EditableText")
         s.quit_by_menu()
     finally:
         s.kill()

@@ -20,8 +20,12 @@ fi
 for tool in weston weston-screenshooter dbus-run-session; do
     command -v "$tool" >/dev/null || { echo "SKIPPED: $tool is not installed"; exit 77; }
 done
-plugins=(/usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so)
-[[ -e ${plugins[0]} ]] || { echo "SKIPPED: Qt's Wayland platform plugin (qt6-wayland) is not installed"; exit 77; }
+# Qt's Wayland platform plugin: libqwayland.so in qtbase since Qt 6.10,
+# libqwayland-generic.so in qt6-wayland before.
+shopt -s nullglob
+plugins=(/usr/lib/*/qt6/plugins/platforms/libqwayland{,-generic}.so)
+shopt -u nullglob
+[[ ${#plugins[@]} -ne 0 ]] || { echo "SKIPPED: Qt's Wayland platform plugin (qt6-wayland) is not installed"; exit 77; }
 
 work=$(mktemp -d)
 chmod 700 "$work"
