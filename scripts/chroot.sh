@@ -94,9 +94,15 @@ make_debian() {
         "${valid[@]}" "$@" "${release}" "${target}" "${debian_sources[@]}"
 }
 
-# Mounts /proc, the host's /dev and a /tmp of its own in the system at $1.
+# Mounts /proc, the host's /dev and a /tmp of its own in the system at $1,
+# which becomes a mount point of its own first, with private propagation:
+# what is mounted inside it, and in namespaces made inside it (GNOME
+# Shell's /run and /sys), never reaches this machine's mounts, even where
+# this machine's / is a shared mount (systemd's default).
 mount_system() {
     local root=$1
+    mount --bind "${root}" "${root}"
+    mount --make-private "${root}"
     mount -t proc proc "${root}/proc"
     mount --rbind /dev "${root}/dev"
     mount --make-rslave "${root}/dev"
@@ -114,9 +120,9 @@ remove_system() {
         esac
     done
     sleep 1  # let the ended processes release their files
-    # Every mount below it, the deepest first: its own, and those that a
-    # system made inside it (a testbed) left behind when it was ended.
-    awk -v root="${root}/" 'index($5, root) == 1 { print $5 }' /proc/self/mountinfo | sort -r |
+    # Every mount below it, the deepest first, and itself: its own, and those
+    # that a system made inside it (a testbed) left behind when it was ended.
+    awk -v root="${root}" '$5 == root || index($5, root "/") == 1 { print $5 }' /proc/self/mountinfo | sort -r |
         while read -r point; do
             umount "${point}" 2>/dev/null || umount --lazy "${point}"
         done
