@@ -49,6 +49,7 @@ import pyatspi
 from gi.repository import Gio, GLib
 
 import sharpness
+from absences import skip
 from atspi_check import (CONTROLS, Form1Controls, check, check_ended_by, fail, find, geometry, press, set_text,
                          showing, wait_for)
 
@@ -60,6 +61,10 @@ WIDTH, HEIGHT = 1024, 768
 # and 2, and within the test's Xvfb (1280 x 1024), whose screenshots KWin's
 # rows take.
 SCALED_WIDTH, SCALED_HEIGHT = 1200, 960
+# GNOME's virtual monitor at a scale: mutter offers a scale only where the
+# logical screen keeps at least 800 x 480 pixels' area, and GNOME Shell
+# takes its own screenshots.
+GNOME_SCALED_WIDTH, GNOME_SCALED_HEIGHT = 1600, 1200
 # Plasma's Breeze Dark colours (kde-style-breeze), in kdeglobals' form.
 DARK_COLOURS = "/usr/share/color-schemes/BreezeDark.colors"
 # A caption is readable when its crop spans this many grey levels from
@@ -76,14 +81,23 @@ PROGRAM = None
 _qt_core = ctypes.CDLL("libQt6Core.so.6")
 _qt_core.qVersion.restype = ctypes.c_char_p
 QT_VERSION = _qt_core.qVersion().decode()
-QT_SPEAKS_XDG_DIALOG = tuple(int(n) for n in QT_VERSION.split(".")[:2]) >= (6, 8)
+QT_MINOR = tuple(int(n) for n in QT_VERSION.split(".")[:2])
+QT_SPEAKS_XDG_DIALOG = QT_MINOR >= (6, 8)
+# What Qt writes on standard error about the session that the test gives
+# the program, not about the program: the start of each line, and whether
+# this Qt says it.
+SESSION_NOTICES = (
+    # Qt 6.10 and later register the program with xdg-desktop-portal's
+    # host registry, and no portal runs in the test's session (Plasma's
+    # and GNOME's own sessions run one).
+    ("qt.qpa.services: Failed to register with host portal", QT_MINOR >= (6, 10)),
+    # at-spi2-core 2.62's registry asks every application for its own bus
+    # address, which Qt's bridge does not answer; the bus is found anyway.
+    ('qt.accessibility.atspi: AtSpiAdaptor::applicationInterface does not implement "GetApplicationBusAddress"',
+     True),
+)
 with open(os.path.join(DATA, f"{APP_ID}.desktop")) as desktop_file:
     STARTUP_WM_CLASS = re.search(r"^StartupWMClass=(.*)$", desktop_file.read(), re.M).group(1)
-
-
-def skip(reason):
-    print(f"SKIPPED: {reason}")
-    sys.exit(77)
 
 
 def session_bus_call(name, path, interface, method, arguments, reply):
@@ -114,8 +128,10 @@ def data_folder(work):
 
 
 class Gnome:
-    """GNOME Shell, with its Eval under --unsafe-mode; on Wayland nested in
-    the Xvfb, on X11 as the Xvfb's window manager."""
+    """GNOME Shell, with its Eval under --unsafe-mode; on Wayland headless,
+    on a virtual monitor set to the scale through its display settings
+    (org.gnome.Mutter.DisplayConfig, as GNOME's Settings and gdctl set it),
+    on X11 as the Xvfb's window manager."""
 
     # Every window GNOME Shell has, as GNOME Shell sees it.
     WINDOWS = """
@@ -133,7 +149,10 @@ class Gnome:
 
     def __init__(self, session, work, scale=1, features=None, dark=False):
         if shutil.which("gnome-shell") is None:
-            skip("gnome-shell is not installed")
+            fail("gnome-shell is not installed")
+        options = subprocess.run(["gnome-shell", "--help-all"], capture_output=True, text=True).stdout
+        if session == "x11" and "--x11" not in options:
+            skip("gnome-no-x11", "gnome-shell --help-all lists no --x11")
         settings = os.path.join(work, "config", "glib-2.0", "settings")
         os.makedirs(settings)
         with open(os.path.join(settings, "keyfile"), "w") as keyfile:
@@ -144,29 +163,28 @@ class Gnome:
             if features is not None:  # otherwise the release's own defaults
                 keyfile.write(f"[org/gnome/mutter]\nexperimental-features={features!r}\n")
         self.env = dict(os.environ, XDG_CURRENT_DESKTOP="GNOME", GSETTINGS_BACKEND="keyfile",
-                        XDG_CONFIG_HOME=os.path.join(work, "config"), MUTTER_DEBUG_DUMMY_MODE_SPECS=f"{WIDTH}x{HEIGHT}",
+                        XDG_CONFIG_HOME=os.path.join(work, "config"),
                         XDG_DATA_DIRS=f"{data_folder(work)}:/usr/local/share:/usr/share")
-        if scale != 1:
-            self.env.update(MUTTER_DEBUG_DUMMY_MODE_SPECS=f"{SCALED_WIDTH}x{SCALED_HEIGHT}",
-                            MUTTER_DEBUG_DUMMY_MONITOR_SCALES=str(scale))
         self.helpers = []
         if scale != int(scale) and "scale-monitor-framebuffer" not in self.features():
-            skip(f"mutter offers fractional scales such as {scale:g} with scale-monitor-framebuffer only, "
-                 f"which is not among this release's default features ({', '.join(self.features()) or 'none'})")
+            skip("gnome-fractional-experimental",
+                 f"{scale:g}; this release's default features: {', '.join(self.features()) or 'none'}")
         command = ["gnome-shell", "--unsafe-mode"]
         if session == "wayland":
-            command += ["--nested", "--wayland", "--wayland-display", SOCKET]
+            width, height = (WIDTH, HEIGHT) if scale == 1 else (GNOME_SCALED_WIDTH, GNOME_SCALED_HEIGHT)
+            command += ["--wayland", "--headless", "--virtual-monitor", f"{width}x{height}",
+                        "--wayland-display", SOCKET]
         else:
             command += ["--x11", "--replace"]
         # A system of its own, as a GNOME session has: its own /run (without
         # the seats of a logind that is not there) holding a system bus, and
         # a /sys, read-only, where there is none (a chroot), in a mount
-        # namespace of its own. A chroot's "/" is no mount point, whose
-        # propagation could be made private: there the mounts stay the
-        # namespace's as long as the system's root is private, as in a
-        # container.
+        # namespace of its own, whose mounts are made private. A chroot's
+        # "/" may be no mount point, whose propagation could be set: there
+        # the mounts stay the namespace's as long as the chroot's folder is
+        # a private mount, as every fresh Debian of scripts/chroot.sh is.
         if os.geteuid() != 0:
-            skip("GNOME Shell needs a /run and a system bus of its own, which take root to mount and start")
+            skip("no-root", "GNOME Shell")
         with open("/proc/self/mountinfo") as mounts:
             root_mounted = any(line.split()[4] == "/" for line in mounts)
         propagation = "private" if root_mounted else "unchanged"
@@ -181,7 +199,7 @@ class Gnome:
                 if self.process.poll() is not None or time.monotonic() > deadline:
                     self.log.flush()
                     with open(self.log.name) as log:
-                        skip(f"gnome-shell did not start here:\n{log.read()[-3000:]}")
+                        fail(f"gnome-shell did not start (exit status {self.process.poll()}):\n{log.read()[-3000:]}")
                 time.sleep(0.2)
             # The shell starts in its overview: back to the windows.
             wait_for("the overview to close", lambda: self.eval(
@@ -189,6 +207,8 @@ class Gnome:
             # and away with its notice that the session runs as root, which lies
             # over the top of the screen, where windows open at a scale of 2
             self.eval("try { Main.messageTray.getSources().forEach(s => s.destroy()); } catch (e) {} true")
+            if scale != 1:
+                self.set_monitor_scale(scale)
             self.program_env = {"XDG_CURRENT_DESKTOP": "GNOME", "XDG_SESSION_TYPE": session,
                                 "XDG_DATA_DIRS": self.env["XDG_DATA_DIRS"]}
             if session == "wayland":
@@ -217,7 +237,7 @@ class Gnome:
         nowhere else. It warns that there is no session manager."""
         daemon = "/usr/libexec/gsd-xsettings"
         if not os.access(daemon, os.X_OK):
-            skip(f"{daemon} (gnome-settings-daemon) is not installed")
+            fail(f"{daemon} (gnome-settings-daemon) is not installed")
         env = dict(self.env, **{k: v for k, v in self.program_env.items() if k in ("DISPLAY", "XAUTHORITY")})
         self.helpers.append(subprocess.Popen([daemon], env=env, stdout=self.log, stderr=subprocess.STDOUT))
         wait_for("gsd-xsettings to give Xwayland its Xft.dpi", lambda: "Xft.dpi" in subprocess.run(
@@ -241,11 +261,28 @@ class Gnome:
         return json.loads(self.eval(self.WINDOWS))
 
     def scale(self):
-        scale = self.eval("global.display.get_monitor_scale(0)")
-        if scale != int(scale) and self.eval("global.stage.width") == SCALED_WIDTH:
-            skip(f"mutter gives the monitor the fractional scale {scale:g} in its physical layout, which no "
-                 "user can choose: its settings offer fractional scales with scale-monitor-framebuffer only")
-        return scale
+        return self.eval("global.display.get_monitor_scale(0)")
+
+    def set_monitor_scale(self, scale):
+        """Sets the one monitor to the scale as GNOME's display settings do,
+        through DisplayConfig's ApplyMonitorsConfig, among the scales that
+        mutter offers for its mode, and waits until the shell has it."""
+        state = "(ua((ssss)a(siiddada{sv})a{sv})a(iiduba(ssss)a{sv})a{sv})"
+        serial, monitors, _, _ = session_bus_call("org.gnome.Mutter.DisplayConfig", "/org/gnome/Mutter/DisplayConfig",
+                                                  "org.gnome.Mutter.DisplayConfig", "GetCurrentState", None, state)
+        check(len(monitors) == 1, f"mutter has one monitor ({len(monitors)})")
+        (connector, _, _, _), modes, _ = monitors[0]
+        mode = [m for m in modes if m[6].get("is-current")][0]
+        offered = [s for s in mode[5] if abs(s - scale) < 0.01]
+        check(offered, f"mutter offers the scale {scale:g} for its {mode[1]}x{mode[2]} monitor (it offers "
+              f"{', '.join(f'{s:g}' for s in mode[5])})")
+        config = [(0, 0, offered[0], 0, True, [(connector, mode[0], {})])]
+        session_bus_call("org.gnome.Mutter.DisplayConfig", "/org/gnome/Mutter/DisplayConfig",
+                         "org.gnome.Mutter.DisplayConfig", "ApplyMonitorsConfig",
+                         GLib.Variant("(uua(iiduba(ssa{sv}))a{sv})", (serial, 1, config, {})), "()")
+        wait_for(f"GNOME's monitor at the scale {scale:g}", lambda: abs(self.scale() - scale) < 0.01)
+        print(f"measured: GNOME's virtual monitor {mode[1]}x{mode[2]}, set to the scale {scale:g} "
+              "through DisplayConfig")
 
     def set_text_scaling(self, factor):
         """GNOME's text scaling (Large Text is 1.25), changed while the
@@ -323,7 +360,7 @@ class Kwin:
         binary = "kwin_wayland" if session == "wayland" else "kwin_x11"
         path = shutil.which(binary)
         if path is None:
-            skip(f"{binary} is not installed")
+            fail(f"{binary} is not installed")
         if session == "wayland":
             # The packaged kwin_wayland carries a file capability that cannot
             # be granted in a chroot or container; a copy carries none.
@@ -391,7 +428,7 @@ class Kwin:
             if self.process.poll() is not None or time.monotonic() > deadline:
                 self.end()
                 with open(self.log_path) as log:
-                    skip(f"{binary} did not start here:\n{log.read()[-3000:]}")
+                    fail(f"{binary} did not start (exit status {self.process.poll()}):\n{log.read()[-3000:]}")
             time.sleep(0.2)
 
     def set_output_scale(self, scale):
@@ -402,7 +439,7 @@ class Kwin:
         the logical size that goes with it."""
         doctor = shutil.which("kscreen-doctor")
         if doctor is None:
-            skip("KWin 6 sets an output's scale only through its output management, and kscreen-doctor "
+            fail("KWin 6 sets an output's scale only through its output management, and kscreen-doctor "
                  "(libkscreen-bin) is not installed")
         env = dict(os.environ, WAYLAND_DISPLAY=SOCKET, QT_QPA_PLATFORM="wayland", KSCREEN_BACKEND_INPROCESS="1")
         listing = subprocess.run([doctor, "--json"], env=env, capture_output=True, text=True, timeout=60)
@@ -505,7 +542,7 @@ class Openbox:
 
     def __init__(self, session, work, scale=1, features=None, dark=False):
         if shutil.which("openbox") is None or session != "x11":
-            skip("openbox is not installed, or asked for outside X11")
+            fail("openbox is not installed, or asked for outside X11")
         self.process = subprocess.Popen(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL,
                                         stderr=subprocess.DEVNULL)
         wait_for("openbox to manage the screen", lambda: "window id #" in subprocess.run(
@@ -695,9 +732,9 @@ def check_scale_change(compositor, what):
         wanted = [round(v * factor) for v in first]
         wait_for(f"Form1 at {wanted[0]}x{wanted[1]} pixels after the text scaling {factor}",
                  lambda: all(abs(a - b) <= TOLERANCE for a, b in zip(window(compositor, "Form1")["client"][2:],
-                                                                      wanted)))
-        check(True, f"{what}: with GNOME's text scaling {factor} while it runs, Form1 is {wanted[0]}x{wanted[1]} "
-              "pixels, as it draws itself at that scale")
+                                                                      wanted)),
+                 ok=f"{what}: with GNOME's text scaling {factor} while it runs, Form1 is {wanted[0]}x{wanted[1]} "
+                    "pixels, as it draws itself at that scale")
 
 
 def check_style(compositor, form, what, path):
@@ -772,7 +809,7 @@ def main():
         if scale != 1:
             reported = compositor.scale()
             if reported is None or abs(reported - scale) > 0.01:
-                skip(f"{desktop} gives the monitor a scale of {reported}, not {scale:g}, with these settings")
+                fail(f"{desktop} gives the monitor a scale of {reported}, not {scale:g}, with these settings")
         env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", LC_ALL="C.UTF-8", **compositor.program_env)
         env.pop("QT_QPA_PLATFORM", None)  # the platform is the program's own choice, as in a user's session
         stderr = open(os.path.join(work, "program.err"), "w+")
@@ -780,7 +817,7 @@ def main():
         try:
             form = Form1Controls(process)
             main_window = window(compositor, "Form1")
-            check(True, f"{what}: the desktop has the window titled Form1 ({main_window})")
+            print(f"ok: {what}: the desktop has the window titled Form1 ({main_window})")
             # GNOME Shell's window tracker matches the app id or WM_CLASS
             # itself; Plasma's task manager matches WM_CLASS with the desktop
             # file's StartupWMClass.
@@ -829,8 +866,8 @@ def main():
                 set_text(form.box["Promien"], "2")
                 press(form.oblicz)
             wait_for("the area 12.56",
-                     lambda: form.box["POLE"].queryText().getText(0, -1) == "12.56")
-            check(True, f"{what}: the circle of radius 2 gives 12.56")
+                     lambda: form.box["POLE"].queryText().getText(0, -1) == "12.56",
+                         ok=f"{what}: the circle of radius 2 gives 12.56")
             compositor.screenshot(os.path.join(screenshots, f"{prefix}-3-area.png"))
 
             press(form.menu_entry("Wyjscie"))
@@ -839,7 +876,8 @@ def main():
             if process.poll() is None:
                 process.kill()
         stderr.seek(0)
-        errors = stderr.read()
+        errors = "".join(line for line in stderr.readlines()
+                         if not any(line.startswith(start) and said for start, said in SESSION_NOTICES))
         check(errors == "", f"{what}: nothing on standard error{': ' + errors if errors else ''}")
         if desktop == "gnome" and session == "wayland":
             # A platform the user chooses wins over the program's choice.
