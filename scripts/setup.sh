@@ -31,30 +31,42 @@ installed() {
     dpkg-query -W -f '${Status}' "$1" 2>/dev/null | grep -q ' installed$'
 }
 
-# Installs those of the named packages that are not installed yet. Of a
-# choice (a|b, as a Depends field has it), the first that this release
-# has, unless one is installed already.
+# Installs what is missing of the named packages, one a word, and of the
+# relations given with -r, one an argument: a choice or a version
+# ("libqt6waylandclient6 (>= 6.10) | qt6-wayland", as a Depends field has
+# it), which apt itself satisfies with what this release has, unless it
+# is satisfied already.
 install_missing() {
-    local package missing=() choice alternative
-    for package in "$@"; do
-        if [[ $package == *'|'* ]]; then
-            for alternative in ${package//|/ }; do
-                installed "$alternative" && continue 2
-            done
-            if [[ -z $updated ]]; then  # what this release has, from fresh lists
-                "${as_root[@]}" apt-get update -qq
-                updated=yes
-            fi
-            choice=
-            for alternative in ${package//|/ }; do
-                [[ -z $choice ]] && apt-cache show "$alternative" >/dev/null 2>&1 && choice=$alternative
-            done
-            [[ -n $choice ]] || { echo "none of ${package//|/, } can be installed here" >&2; exit 1; }
-            package=$choice
+    local package missing=() relations=()
+    while [[ $# -gt 0 ]]; do
+        if [[ $1 == -r ]]; then
+            relations+=("$2")
+            shift 2
+            continue
         fi
-        installed "$package" || missing+=("$package")
+        installed "$1" || missing+=("$1")
+        shift
     done
     [[ ${#missing[@]} -eq 0 ]] || { echo "Installing: ${missing[*]}"; apt_get install "${missing[@]}"; }
+    for package in "${relations[@]}"; do
+        # Satisfied by what is installed: no need for package lists.
+        dpkg-checkbuilddeps -d "$package" -c '' debian/control 2>/dev/null && continue
+        if [[ -z $updated ]]; then  # what this release has, from fresh lists
+            "${as_root[@]}" apt-get update -qq
+            updated=yes
+        fi
+        echo "Installing: $package"
+        "${as_root[@]}" apt-get satisfy -y -qq --no-install-recommends "$package" >/dev/null
+    done
+}
+
+# The relations of a field's text (continuation lines joined), one a line:
+# a plain package name, or -r and the relation on the next line.
+relations_of() {
+    tr ',' '\n' | sed -e 's/^[[:space:]]*//' -e 's/[[:space:]]*$//' -e '/^$/d' -e '/^@$/d' | sort -u |
+        while IFS= read -r relation; do
+            if [[ $relation == *[' |(']* ]]; then printf -- '-r\n%s\n' "$relation"; else printf '%s\n' "$relation"; fi
+        done
 }
 
 profile=()
@@ -67,19 +79,18 @@ fi
 if [[ ${#profile[@]} -ne 0 ]]; then
     # Running also takes what the package recommends: qt6-wayland, without
     # which the program runs through Xwayland in a Wayland session.
-    # shellcheck disable=SC2046 # one package a word
-    install_missing $(sed -n 's/^Recommends://p' debian/control | tr ',' ' ')
+    mapfile -t recommended < <(sed -n 's/^Recommends://p' debian/control | relations_of)
+    install_missing "${recommended[@]}"
     exit 0
 fi
 
 # The Depends fields of debian/tests/control (continuation lines
 # included), less "@", the package itself; then the developer's list.
-test_depends=$(awk '/^Depends:/ { on = 1; sub(/^Depends:/, ""); print; next }
-                    /^[ \t]/ && on { print; next }
-                    { on = 0 }' debian/tests/control | tr ',' '\n' | tr -d ' \t' | grep -vx -e '@' -e '' | sort -u)
-developer=$(sed -e 's/#.*//' -e '/^[[:space:]]*$/d' scripts/developer-packages)
-# shellcheck disable=SC2046,SC2086 # one package a word
-install_missing $(printf '%s\n' $test_depends $developer | sort -u)
+mapfile -t test_depends < <(awk '/^Depends:/ { on = 1; sub(/^Depends:/, ""); print; next }
+                                 /^[ \t]/ && on { print; next }
+                                 { on = 0 }' debian/tests/control | relations_of)
+mapfile -t developer < <(sed -e 's/#.*//' -e '/^[[:space:]]*$/d' -e 's/[[:space:]]*$//' scripts/developer-packages)
+install_missing "${test_depends[@]}" "${developer[@]}"
 
 # The screen-reader test walks the window in Polish too; without the locale
 # Orca would speak its role words in English.
