@@ -17,6 +17,18 @@ Announcer::Announcer(QWidget* parent) : QWidget(parent) {
 Announcer::~Announcer() { QAccessible::removeActivationObserver(this); }
 
 void Announcer::Announce(const QString& message) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 10, 0)
+    // Qt 6.10 and later tell assistive technology an announcement as such
+    // (AT-SPI's Announcement), which Orca 51 speaks; a notification shown
+    // anew it names only by its role there.
+    setAccessibleName(message);
+    if (listening) {
+        QAccessibleAnnouncementEvent event(parentWidget(), message);
+        QAccessible::updateAccessibility(&event);
+        emit Announced(message);
+    }
+    return;
+#endif
     if (!listening) {
         setAccessibleName(message);
         return;
@@ -24,6 +36,7 @@ void Announcer::Announce(const QString& message) {
     hide();
     setAccessibleName(message);
     show();
+    emit Announced(message);
 }
 
 QAccessibleInterface* Announcer::Factory(const QString& className, QObject* object) {

@@ -12,12 +12,17 @@ namespace window {
 // Has a screen reader speak a message at once, leaving the keyboard focus
 // where it is, and showing nothing on the screen.
 //
+// Qt 6.10 and later send an announcement event, which the AT-SPI bridge
+// passes on as such and Orca 51 speaks (measured with Qt 6.11; Orca 51 no
+// longer speaks the name of a notification shown anew).
+//
 // Qt 6.4 has no announcement event for assistive technology, and its
 // description and name change events carry the object rather than the new
-// text, so Orca cannot speak them. What Orca does speak, from any program and
-// whatever has the focus, is a notification that comes into view. The
-// announcer is such a notification, of no size: each message becomes its
-// accessible name as it is shown again.
+// text, so Orca cannot speak them. What Orca 43 and 48 do speak, from any
+// program and whatever has the focus, is a notification that comes into
+// view. Before Qt 6.10 the announcer is such a notification, of no size:
+// each message becomes its accessible name as it is shown again (measured
+// with Qt 6.4 and 6.8).
 //
 // With no screen reader listening, it only takes the message as its name:
 // showing a widget under the mouse makes Qt ask the X server where the
@@ -32,8 +37,13 @@ public:
 
     void Announce(const QString& message);
 
+
     // Gives the announcer its notification role; install with QAccessible::installFactory.
     static QAccessibleInterface* Factory(const QString& className, QObject* object);
+
+signals:
+    // Each message told to a listening screen reader, as it is told.
+    void Announced(const QString& message);
 
 private:
     void accessibilityActiveChanged(bool active) override { listening = active; }

@@ -18,24 +18,6 @@ namespace {
 
 // What a screen reader is told to speak: the name of the notification each
 // time it comes into view.
-class AnnouncementRecorder : public QObject {
-    Q_OBJECT
-
-public:
-    explicit AnnouncementRecorder(QWidget* notification) { notification->installEventFilter(this); }
-    QStringList heard;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Show) {
-            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(watched);
-            if (accessible->role() == QAccessible::Notification && accessible->state().invisible == false)
-                heard << accessible->text(QAccessible::Name);
-        }
-        return false;
-    }
-};
-
 class Form1Test : public QObject {
     Q_OBJECT
 
@@ -369,7 +351,9 @@ private slots:
         // As when a screen reader is listening (without one, nothing is shown).
         QAccessible::setActive(true);
         const auto inactiveAgain = qScopeGuard([] { QAccessible::setActive(false); });
-        AnnouncementRecorder recorder(notification);
+        QStringList heard;
+        QObject::connect(notification, &window::Announcer::Announced, notification,
+                         [&heard](const QString& message) { heard << message; });
         const QStringList steps = action.split(' ');
         for (const QString& step : steps) {
             QWidget* focus = step == "Oblicz" ? static_cast<QWidget*>(oblicz()) : option(qPrintable(step));
@@ -381,7 +365,7 @@ private slots:
                 ClickOption(option(qPrintable(step)));
             if (!messageShown) QCOMPARE(QApplication::focusWidget(), focus);
         }
-        QCOMPARE(recorder.heard, announced);
+        QCOMPARE(heard, announced);
         QVERIFY(notification->size().isEmpty());  // nothing to see
     }
 
