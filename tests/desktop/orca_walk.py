@@ -48,7 +48,9 @@ WORDS = {
 # must speak, in this order (Orca's own words, and the echo of the keys,
 # may come before, between and after them). {area} stands for the
 # locale's area. None as the phrases means that Orca speaks none of the
-# program's words there. A tuple of phrase lists gives orders that are
+# program's words there. A key typed into a box expects nothing: whether
+# Orca echoes keys is Orca's own setting, and what was typed is heard when
+# the box is next read whole. A tuple of phrase lists gives orders that are
 # equally right: Orca 43 speaks an announcement before the control that
 # takes the focus at the same time, Orca 48 after it.
 STEPS = [
@@ -61,13 +63,13 @@ STEPS = [
     ("back to the options", ["shift+Tab"], ["Opcje", "prostokąt"]),
     ("Down to koło", ["Down"], ["koło"]),
     ("back to Promien", ["shift+Tab"], ["Promien"]),
-    ("2 in Promien", ["2"], ["2"]),
+    ("2 in Promien", ["2"], []),
     ("Tab to the options", ["Tab"], ["Opcje", "koło"]),
     ("Up to prostokąt", ["Up"], ["prostokąt"]),
     ("back to Bok b", ["shift+Tab"], ["Bok b"]),
-    ("4 in Bok b", ["4"], ["4"]),
+    ("4 in Bok b", ["4"], []),
     ("back to Bok a", ["shift+Tab"], ["Bok a"]),
-    ("3 in Bok a", ["3"], ["3"]),
+    ("3 in Bok a", ["3"], []),
     ("Tab to Bok b: its whole value", ["Tab"], ["Bok b", "4"]),
     ("Tab to the options", ["Tab"], ["Opcje", "prostokąt"]),
     ("Tab to Oblicz", ["Tab"], ["Oblicz"]),
@@ -241,10 +243,16 @@ def write_settings(home, mouse_review):
     """Orca's and speech-dispatcher's settings, in a home folder of the walk's own."""
     orca_dir = os.path.join(home, "orca")
     os.makedirs(orca_dir)
+    # Orca 43 and 48 read a customisation module from their settings folder;
+    # Orca 51 reads GSettings (here the keyfile backend, in the walk's home).
     with open(os.path.join(orca_dir, "orca-customizations.py"), "w") as f:
         f.write("import orca.debug\norca.debug.debugFile.reconfigure(line_buffering=True)\n")
         if mouse_review:
             f.write("import orca.settings\norca.settings.enableMouseReview = True\n")
+    keyfile = os.path.join(home, "config", "glib-2.0", "settings", "keyfile")
+    os.makedirs(os.path.dirname(keyfile))
+    with open(keyfile, "w") as f:
+        f.write(f"[org/gnome/orca/default/mouse-review]\nenabled={'true' if mouse_review else 'false'}\n")
     with open(os.path.join(home, ".asoundrc"), "w") as f:
         f.write("pcm.!default { type null }\n")
     speechd_dir = os.path.join(home, "speech-dispatcher")
@@ -288,7 +296,7 @@ def main():
     socket = os.path.join(home, "speechd.sock")
     env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=os.path.join(home, "config"),
                XDG_DATA_HOME=os.path.join(home, "data"), XDG_CACHE_HOME=os.path.join(home, "cache"),
-               SPEECHD_ADDRESS=f"unix_socket:{socket}", LC_ALL=locale, LANG=locale)
+               SPEECHD_ADDRESS=f"unix_socket:{socket}", LC_ALL=locale, LANG=locale, GSETTINGS_BACKEND="keyfile")
     env.pop("LANGUAGE", None)
     debug_log = os.path.join(home, "orca-debug.log")
     started = []
