@@ -29,6 +29,8 @@ import sys
 import tempfile
 import time
 
+from gi.repository import Gio, GLib
+
 import absences
 from atspi_check import drawn_centre, geometry
 
@@ -154,6 +156,13 @@ class SpeechLog:
         with open(self.path, encoding="utf-8", errors="replace") as log:
             return [line.strip() for line in log if "MOUSE REVIEW" in line][-4:]
 
+    def saw_pointer_move(self):
+        """Whether Orca has handled a move of the pointer: Orca 51 through
+        at-spi2-core's device (POINTER-MOVED), earlier ones as mouse:abs."""
+        with open(self.path, encoding="utf-8", errors="replace") as log:
+            return any("PROCESS POINTER-MOVED EVENT" in line or "PROCESS OBJECT EVENT mouse:abs" in line
+                       for line in log)
+
     def quiet(self):
         self.utterances()
         return time.monotonic() - self.grew_at >= QUIET
@@ -232,11 +241,35 @@ def walk(log, words, steps):
         deadline = time.monotonic() + STEP_TIMEOUT
         while not (any(found_in_order(order, log.new()) for order in expected) and log.quiet()):
             if time.monotonic() > deadline:
+                if keys and keys[0] == "pointer" and not log.saw_pointer_move():
+                    absences.skip("orca-pointer-unseen", f"step {number} ({title})")
                 sys.exit(f"FAIL: step {number} ({title}): expected {phrases} in order, Orca said {log.new()}" +
                          ("".join(f"\n  {line}" for line in log.mouse_review()) if keys and keys[0] == "pointer"
                           else ""))
             time.sleep(0.05)
         print(f"step {number} ({title}), {time.monotonic() - began:.1f} s: {log.new()}", flush=True)
+
+
+def turn_on_mouse_review():
+    """Turns Orca's mouse review on through Orca's own D-Bus service, as
+    its command to toggle it does, where Orca has the service (Orca 51: it
+    applies the setting in its keyfile only when asked, not at start)."""
+    bus = Gio.bus_get_sync(Gio.BusType.SESSION)
+    path, interface = "/org/gnome/Orca1/Service/MousePresenter", "org.gnome.Orca1.MousePresenter"
+    try:
+        bus.call_sync("org.gnome.Orca1.Service", path, "org.freedesktop.DBus.Properties", "Set",
+                      GLib.Variant("(ssv)", (interface, "IsEnabled", GLib.Variant("b", True))), None,
+                      Gio.DBusCallFlags.NONE, 10000)
+    except GLib.Error as error:
+        if "ServiceUnknown" in error.message or "UnknownObject" in error.message:
+            return  # an Orca without the service: its settings turned mouse review on
+        sys.exit(f"FAIL: Orca's D-Bus service would not turn mouse review on: {error.message}")
+    enabled = bus.call_sync("org.gnome.Orca1.Service", path, "org.freedesktop.DBus.Properties", "Get",
+                            GLib.Variant("(ss)", (interface, "IsEnabled")), GLib.VariantType("(v)"),
+                            Gio.DBusCallFlags.NONE, 10000).unpack()[0]
+    if not enabled:
+        sys.exit("FAIL: Orca's mouse review stays off when its D-Bus service turns it on")
+    print("ok: Orca's own D-Bus service turned mouse review on")
 
 
 def write_settings(home, mouse_review):
@@ -329,6 +362,9 @@ def main():
         log = SpeechLog(debug_log)
         wait_until("Orca's first words", running(orca, log.utterances), 60)
         wait_until("Orca falling silent", log.quiet, STEP_TIMEOUT)
+        if mouse_review:
+            turn_on_mouse_review()
+            wait_until("Orca falling silent", log.quiet, STEP_TIMEOUT)
         log.mark()
         app_env = dict(env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
         if mouse_review:
