@@ -50,8 +50,8 @@ from gi.repository import Gio, GLib
 
 import sharpness
 from absences import skip
-from atspi_check import (CONTROLS, Form1Controls, check, check_ended_by, fail, find, geometry, press, set_text,
-                         showing, wait_for)
+from atspi_check import (CONTROLS, TIMEOUT, Form1Controls, check, check_ended_by, fail, find, geometry, press,
+                         set_text, showing, wait_for)
 
 APP_ID = "org.polefigury.PoleFigury"
 SOURCE = os.path.dirname(os.path.abspath(__file__))
@@ -62,9 +62,10 @@ WIDTH, HEIGHT = 1024, 768
 # rows take.
 SCALED_WIDTH, SCALED_HEIGHT = 1200, 960
 # GNOME's virtual monitor at a scale: mutter offers a scale only where the
-# logical screen keeps at least 800 x 480 pixels' area, and GNOME Shell
-# takes its own screenshots.
-GNOME_SCALED_WIDTH, GNOME_SCALED_HEIGHT = 1600, 1200
+# logical screen keeps at least 800 x 480 pixels' area and whole logical
+# sizes (1440 x 960 at 1.25, 1200 x 800 at 1.5, 900 x 600 at 2), and GNOME
+# Shell takes its own screenshots.
+GNOME_SCALED_WIDTH, GNOME_SCALED_HEIGHT = 1800, 1200
 # Plasma's Breeze Dark colours (kde-style-breeze), in kdeglobals' form.
 DARK_COLOURS = "/usr/share/color-schemes/BreezeDark.colors"
 # A caption is readable when its crop spans this many grey levels from
@@ -91,6 +92,9 @@ SESSION_NOTICES = (
     # host registry, and no portal runs in the test's session (Plasma's
     # and GNOME's own sessions run one).
     ("qt.qpa.services: Failed to register with host portal", QT_MINOR >= (6, 10)),
+    # Qt 6.10 and later's GNOME theme asks the settings portal for the
+    # colour scheme and the title bar's buttons, and no portal runs there.
+    ('qt.qpa.theme.gnome: dbus reply error: [ "org.freedesktop.DBus.Error.ServiceUnknown" ]', QT_MINOR >= (6, 10)),
     # at-spi2-core 2.62's registry asks every application for its own bus
     # address, which Qt's bridge does not answer; the bus is found anyway.
     ('qt.accessibility.atspi: AtSpiAdaptor::applicationInterface does not implement "GetApplicationBusAddress"',
@@ -653,6 +657,25 @@ def captioned_places(form):
     return extents(form.frame), {name: extents(form.control(name)) for name in CAPTIONED}
 
 
+def settled(take, path):
+    """Takes photographs with take(path) until two in a row show the same
+    pixels, with some ink among them: the desktop's animations over and the
+    frame drawn. Polled, no fixed wait; fails when it does not come."""
+    previous = []
+
+    def same_as_before():
+        take(path)
+        pixels = sharpness.Grey.load(path).pixels
+        same = previous and previous[-1] == pixels and max(pixels) - min(pixels) >= READABLE_CONTRAST
+        previous[:] = [pixels]
+        return same
+    wait_for(f"the screen to settle for {os.path.basename(path)}", same_as_before)
+
+
+def x_screenshot(path):
+    subprocess.run(["import", "-window", "root", path], check=True)
+
+
 def reference_drawing(program, scale, work):
     """The program's own drawing at the scale (QT_SCALE_FACTOR) on the bare
     Xvfb, before any compositor runs there: each captioned control's pixels,
@@ -663,9 +686,8 @@ def reference_drawing(program, scale, work):
     try:
         form = Form1Controls(process)
         frame, controls = captioned_places(form)
-        time.sleep(0.5)  # its first frame drawn
         path = os.path.join(work, "reference.png")
-        subprocess.run(["import", "-window", "root", path], check=True)
+        settled(x_screenshot, path)  # its first frame drawn
         shot = sharpness.Grey.load(path)
     finally:
         process.kill()
@@ -681,6 +703,27 @@ def caption_of(button):
     inner = button.crop(inset, inset, button.width - 2 * inset, button.height - 2 * inset)
     left, top, right, bottom = sharpness.ink_extent(inner, darkest, lightest)
     return inset + left - 2, inset + top - 2, right - left + 4, bottom - top + 4
+
+
+def wait_for_or_none(probe, timeout=TIMEOUT):
+    """The first true result of probe(), polled until the timeout, or None."""
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        found = probe()
+        if found:
+            return found
+        time.sleep(0.05)
+    return None
+
+
+def client_size(compositor, work):
+    """Form1's client area in the monitor's pixels, as a photograph shows it."""
+    path = os.path.join(work, "size.png")
+    compositor.screenshot(path)
+    try:
+        return compositor.client_in_screenshot(window(compositor, "Form1"), sharpness.Grey.load(path))[2:]
+    finally:
+        os.remove(path)
 
 
 def check_drawing(compositor, form, reference, what, path, scale, enlarged):
@@ -828,9 +871,20 @@ def main():
             if desktop == "gnome":
                 check(main_window["x11"] == x11, f"{what}: the program runs through X11 "
                       "(Xwayland in a Wayland session), where GNOME draws its title bars and attaches its dialogs")
-            if scale != 1 or arguments.dark:
-                time.sleep(1)  # Form1's first frame, and the desktop's opening animation
-            compositor.screenshot(os.path.join(screenshots, f"{prefix}-1-form1.png"))
+            # Form1's first frame, at its size in the monitor's pixels (at a
+            # scale, the program's own drawing at that scale), and the
+            # desktop's opening animation over.
+            size = reference[1] if scale != 1 else extents(form.frame)[2:]
+            seen = []
+
+            def at_size():
+                seen[:] = [client_size(compositor, work), extents(form.frame)[2:]]
+                return all(abs(a - b) <= TOLERANCE for a, b in zip(seen[0], size))
+            if not wait_for_or_none(at_size):
+                fail(f"{what}: Form1 at {size[0]}x{size[1]} pixels of the monitor, as the program draws itself "
+                     f"(the monitor shows {seen[0][0]:.0f}x{seen[0][1]:.0f}; the program says it is "
+                     f"{seen[1][0]}x{seen[1][1]})")
+            settled(compositor.screenshot, os.path.join(screenshots, f"{prefix}-1-form1.png"))
             if arguments.dark:
                 check_style(compositor, form, what, os.path.join(screenshots, f"{prefix}-1-form1.png"))
             if desktop == "gnome" and session == "wayland" and scale == 1 and not arguments.dark:
@@ -843,8 +897,7 @@ def main():
             message = wait_for("the message wpisz dane", lambda: pyatspi.findDescendant(
                 form.app, lambda a: a.getRole() == pyatspi.ROLE_LABEL and a.name == "wpisz dane"))
             check_box(compositor, what, x11, env)
-            time.sleep(1)  # the box's opening animation
-            compositor.screenshot(os.path.join(screenshots, f"{prefix}-2-wpisz-dane.png"))
+            settled(compositor.screenshot, os.path.join(screenshots, f"{prefix}-2-wpisz-dane.png"))
             press(wait_for("the OK button", lambda: find(form.app, pyatspi.ROLE_PUSH_BUTTON, "OK")))
             wait_for("the message box to close", lambda: not showing(message))
 
@@ -853,7 +906,8 @@ def main():
             wait_for("the box gone from the desktop",
                      lambda: not [w for w in compositor.windows() if w["title"] == "Pole figury"])
             if session == "x11":  # real clicks and keys, through the X server, at the places AT-SPI tells
-                time.sleep(0.5)  # the desktop's own animations after the box closed
+                # the desktop's own animations after the box closed
+                settled(compositor.screenshot, os.path.join(work, "box-closed.png"))
                 click(form.circle, 5)
                 wait_for("the radius box", lambda: showing(form.box["Promien"]))
                 click(form.box["Promien"])
@@ -868,7 +922,7 @@ def main():
             wait_for("the area 12.56",
                      lambda: form.box["POLE"].queryText().getText(0, -1) == "12.56",
                          ok=f"{what}: the circle of radius 2 gives 12.56")
-            compositor.screenshot(os.path.join(screenshots, f"{prefix}-3-area.png"))
+            settled(compositor.screenshot, os.path.join(screenshots, f"{prefix}-3-area.png"))
 
             press(form.menu_entry("Wyjscie"))
             check_ended_by(process, f"{what}: Wyjscie")
