@@ -491,6 +491,8 @@ class Kwin:
         return False  # the program is a Wayland client here
 
     def client_in_screenshot(self, window, shot):
+        if self.nested_window() is None:  # X11: KWin manages the Xvfb's own windows
+            return list(geometry(x_window_of(window["title"], os.environ)))
         width, height, x, y = self.nested_window()
         k = self.scale()
         cx, cy, cw, ch = window["client"]
@@ -580,6 +582,10 @@ class Openbox:
     def screenshot(self, path):
         subprocess.run(["import", "-window", "root", path], check=True)
 
+    def client_in_screenshot(self, window, shot):
+        """A window's client area on the root window's photograph."""
+        return list(geometry(x_window_of(window["title"], os.environ)))
+
     def end(self):
         self.process.terminate()
         self.process.wait(timeout=20)
@@ -657,16 +663,24 @@ def captioned_places(form):
     return extents(form.frame), {name: extents(form.control(name)) for name in CAPTIONED}
 
 
-def settled(take, path):
+def settled(take, path, region=None, before=None):
     """Takes photographs with take(path) until two in a row show the same
-    pixels, with some ink among them: the desktop's animations over and the
-    frame drawn. Polled, no fixed wait; fails when it does not come."""
+    pixels, with ink among them: the desktop's animations over and the
+    frame drawn. region(shot), where given, is the part that counts (a
+    window's client area), which must differ from that part of the
+    photograph before (taken before the window came: the window drawn
+    there). Polled, no fixed wait; fails when it does not come."""
     previous = []
 
     def same_as_before():
         take(path)
-        pixels = sharpness.Grey.load(path).pixels
-        same = previous and previous[-1] == pixels and max(pixels) - min(pixels) >= READABLE_CONTRAST
+        shot = sharpness.Grey.load(path)
+        place = region(shot) if region else (0, 0, shot.width, shot.height)
+        part = shot.crop(*place)
+        pixels = part.pixels if part else b""
+        earlier = before.crop(*place) if before else None
+        same = (previous and pixels and previous[-1] == pixels and max(pixels) - min(pixels) >= READABLE_CONTRAST
+                and (earlier is None or earlier.pixels != pixels))
         previous[:] = [pixels]
         return same
     wait_for(f"the screen to settle for {os.path.basename(path)}", same_as_before)
@@ -783,28 +797,38 @@ def check_scale_change(compositor, what):
 def check_style(compositor, form, what, path):
     """Form1 in the desktop's dark style: its background against the
     window colour Qt's KDE theme takes from Breeze Dark (under Plasma),
-    and every caption readable."""
-    shot = sharpness.Grey.load(path)
-    client = compositor.client_in_screenshot(window(compositor, "Form1"), shot)
+    and every caption readable, read from a photograph retaken until every
+    caption reads or the time is up (a first frame may still lack them)."""
     frame, places = captioned_places(form)
-    pixels = client[2] / frame[2]
-    patch = shot.crop(client[0] + client[2] * 0.8, client[1] + client[3] * 0.75, 10, 10)
-    background = sorted(patch.pixels)[len(patch.pixels) // 2]
+    readings = {}
+
+    def read():
+        compositor.screenshot(path)
+        shot = sharpness.Grey.load(path)
+        client = compositor.client_in_screenshot(window(compositor, "Form1"), shot)
+        pixels = client[2] / frame[2]
+        patch = shot.crop(client[0] + client[2] * 0.8, client[1] + client[3] * 0.75, 10, 10)
+        readings["background"] = sorted(patch.pixels)[len(patch.pixels) // 2] if patch else None
+        for name, place in places.items():
+            crop = shot.crop(client[0] + (place[0] - frame[0]) * pixels, client[1] + (place[1] - frame[1]) * pixels,
+                             place[2] * pixels, place[3] * pixels)
+            readings[name] = max(crop.pixels) - min(crop.pixels) if crop else 0
+        return all(readings[name] >= READABLE_CONTRAST for name in places)
+    wait_for_or_none(read)
+    background = readings["background"]
     print(f"measured: {what}: Form1's background is grey level {background}")
     if isinstance(compositor, Kwin):
         with open(DARK_COLOURS) as colours:
             window_colour = re.search(r"\[Colors:Window\][^[]*?BackgroundNormal=(\d+),(\d+),(\d+)",
                                       colours.read()).groups()
         expected = sum(w * int(c) for w, c in zip((0.2126, 0.7152, 0.0722), window_colour))
-        check(abs(background - expected) <= 16,
+        check(background is not None and abs(background - expected) <= 16,
               f"{what}: Form1 takes Breeze Dark's window colour, as Qt's KDE theme gives it to every Qt program "
               f"(grey {background}, Breeze Dark's {expected:.0f})")
-    for name, place in places.items():
-        crop = shot.crop(client[0] + (place[0] - frame[0]) * pixels, client[1] + (place[1] - frame[1]) * pixels,
-                         place[2] * pixels, place[3] * pixels)
-        contrast = max(crop.pixels) - min(crop.pixels) if crop else 0
-        check(contrast >= READABLE_CONTRAST,
-              f"{what}: the caption of {CONTROLS[name][1]} is readable ({contrast} grey levels from ink to ground)")
+    for name in places:
+        check(readings[name] >= READABLE_CONTRAST,
+              f"{what}: the caption of {CONTROLS[name][1]} is readable ({readings[name]} grey levels from ink to "
+              "ground)")
 
 
 def main():
@@ -855,6 +879,10 @@ def main():
                 fail(f"{desktop} gives the monitor a scale of {reported}, not {scale:g}, with these settings")
         env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", LC_ALL="C.UTF-8", **compositor.program_env)
         env.pop("QT_QPA_PLATFORM", None)  # the platform is the program's own choice, as in a user's session
+        # The screen before the program's window, against which its first
+        # frame is told.
+        compositor.screenshot(os.path.join(work, "before.png"))
+        before = sharpness.Grey.load(os.path.join(work, "before.png"))
         stderr = open(os.path.join(work, "program.err"), "w+")
         process = subprocess.Popen([program], env=env, stderr=stderr)
         try:
@@ -871,20 +899,21 @@ def main():
             if desktop == "gnome":
                 check(main_window["x11"] == x11, f"{what}: the program runs through X11 "
                       "(Xwayland in a Wayland session), where GNOME draws its title bars and attaches its dialogs")
-            # Form1's first frame, at its size in the monitor's pixels (at a
-            # scale, the program's own drawing at that scale), and the
-            # desktop's opening animation over.
-            size = reference[1] if scale != 1 else extents(form.frame)[2:]
-            seen = []
+            # At a scale: Form1's first frame at its size in the monitor's
+            # pixels, the program's own drawing at that scale. Then, at
+            # every scale, the desktop's opening animation over.
+            if scale != 1:
+                size, seen = reference[1], []
 
-            def at_size():
-                seen[:] = [client_size(compositor, work), extents(form.frame)[2:]]
-                return all(abs(a - b) <= TOLERANCE for a, b in zip(seen[0], size))
-            if not wait_for_or_none(at_size):
-                fail(f"{what}: Form1 at {size[0]}x{size[1]} pixels of the monitor, as the program draws itself "
-                     f"(the monitor shows {seen[0][0]:.0f}x{seen[0][1]:.0f}; the program says it is "
-                     f"{seen[1][0]}x{seen[1][1]})")
-            settled(compositor.screenshot, os.path.join(screenshots, f"{prefix}-1-form1.png"))
+                def at_size():
+                    seen[:] = [client_size(compositor, work), extents(form.frame)[2:]]
+                    return all(abs(a - b) <= TOLERANCE for a, b in zip(seen[0], size))
+                if not wait_for_or_none(at_size):
+                    fail(f"{what}: Form1 at {size[0]}x{size[1]} pixels of the monitor, as the program draws itself "
+                         f"(the monitor shows {seen[0][0]:.0f}x{seen[0][1]:.0f}; the program says it is "
+                         f"{seen[1][0]}x{seen[1][1]})")
+            settled(compositor.screenshot, os.path.join(screenshots, f"{prefix}-1-form1.png"),
+                    lambda shot: compositor.client_in_screenshot(window(compositor, "Form1"), shot), before)
             if arguments.dark:
                 check_style(compositor, form, what, os.path.join(screenshots, f"{prefix}-1-form1.png"))
             if desktop == "gnome" and session == "wayland" and scale == 1 and not arguments.dark:
