@@ -38,13 +38,15 @@ installed() {
 # is satisfied already.
 install_missing() {
     local package missing=() relations=()
+    local -A seen=()
     while [[ $# -gt 0 ]]; do
         if [[ $1 == -r ]]; then
             relations+=("$2")
             shift 2
             continue
         fi
-        installed "$1" || missing+=("$1")
+        [[ -n ${seen[$1]:-} ]] || installed "$1" || missing+=("$1")
+        seen[$1]=yes
         shift
     done
     [[ ${#missing[@]} -eq 0 ]] || { echo "Installing: ${missing[*]}"; apt_get install "${missing[@]}"; }
