@@ -37,7 +37,6 @@ public:
 
     void Announce(const QString& message);
 
-
     // Gives the announcer its notification role; install with QAccessible::installFactory.
     static QAccessibleInterface* Factory(const QString& className, QObject* object);
 

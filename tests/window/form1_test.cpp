@@ -351,9 +351,7 @@ private slots:
         // As when a screen reader is listening (without one, nothing is shown).
         QAccessible::setActive(true);
         const auto inactiveAgain = qScopeGuard([] { QAccessible::setActive(false); });
-        QStringList heard;
-        QObject::connect(notification, &window::Announcer::Announced, notification,
-                         [&heard](const QString& message) { heard << message; });
+        const QSignalSpy announcements(notification, &window::Announcer::Announced);
         const QStringList steps = action.split(' ');
         for (const QString& step : steps) {
             QWidget* focus = step == "Oblicz" ? static_cast<QWidget*>(oblicz()) : option(qPrintable(step));
@@ -365,6 +363,8 @@ private slots:
                 ClickOption(option(qPrintable(step)));
             if (!messageShown) QCOMPARE(QApplication::focusWidget(), focus);
         }
+        QStringList heard;
+        for (const QList<QVariant>& arguments : announcements) heard << arguments.at(0).toString();
         QCOMPARE(heard, announced);
         QVERIFY(notification->size().isEmpty());  // nothing to see
     }
