@@ -588,13 +588,14 @@ private:
         at_ = at;
     }
 
-    // The end of the exponent symbol at `at`: E, e, the locale's own or a
-    // full-width E or e; or nullptr.
+    // The end of the exponent symbol at `at`: E, e, the locale's own in
+    // either case or a full-width E or e; or nullptr.
     const char* ExponentSymbolEnd(const char* at) const {
         if (at == end_) return nullptr;
         if (*at == 'E' || *at == 'e') return at + 1;
-        for (const std::string_view symbol :
-             {std::string_view(conventions_.exponentSymbol), FullWidthFormOf("E"), FullWidthFormOf("e")}) {
+        for (const std::string_view symbol : {std::string_view(conventions_.exponentSymbol),
+                                              std::string_view(conventions_.otherCaseExponentSymbol),
+                                              FullWidthFormOf("E"), FullWidthFormOf("e")}) {
             if (const char* symbolEnd = WordEnd(at, symbol)) return symbolEnd;
         }
         return nullptr;

@@ -33,6 +33,9 @@ struct NumericConventions {
     std::string latinGroupMark{};
     std::string latinMinusSign{};
     std::string latinPlusSign{};
+    // The locale's exponent symbol in its other case, where it has one: Qt
+    // gives Ukrainian's as "\u0415" and writes it as "\u0435" since 6.11.
+    std::string otherCaseExponentSymbol{};
 };
 
 // The number with which the UTF-8 text begins. Blanks, tabs and line feeds
@@ -41,7 +44,7 @@ struct NumericConventions {
 // The digits are ASCII, full-width or the locale's own, one kind in a number
 // (ASCII and full-width ones take the Latin-digit marks too); a sign is ASCII
 // or the locale's, with the direction marks the locale writes around it; the
-// exponent letter is E, e or the locale's own symbol. The full-width forms
+// exponent letter is E, e or the locale's own symbol, in either case. The full-width forms
 // that input methods type (U+FF0E, U+FF0C, U+FF0D, U+FF0B, U+FF25, U+FF45
 // and the ideographic space U+3000) count as the ASCII characters that they
 // stand for (". , - + E e" and a blank). A text that does not begin with a

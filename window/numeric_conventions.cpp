@@ -7,12 +7,10 @@
 #include <QStringList>
 
 #include <unicode/dcfmtsym.h>
-#include <unicode/decimfmt.h>
 #include <unicode/locid.h>
-#include <unicode/numfmt.h>
 #include <unicode/unistr.h>
 
-#include <memory>
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -26,20 +24,27 @@ icu::Locale IcuLocaleOf(const QLocale& locale, const QString& extension, UErrorC
     return icu::Locale::forLanguageTag((locale.bcp47Name() + extension).toStdString(), status);
 }
 
-// The locale's group sizes, from CLDR through ICU (Qt 6.4 has no call for
-// them): the lowest group, and each group above it (2 in India). A locale
-// that writes no group marks keeps groups of three.
+// The locale's group sizes as the Qt in use writes a number of many groups:
+// the lowest group, and each group above it (2 in India, and in Dhivehi
+// since Qt 6.11's CLDR). A locale that writes no group marks keeps groups of
+// three.
 void TakeGroupSizes(const QLocale& locale, area::NumericConventions& conventions) {
     if (locale.groupSeparator().isEmpty()) return;
-    UErrorCode status = U_ZERO_ERROR;
-    const std::unique_ptr<icu::NumberFormat> format(
-        icu::NumberFormat::createInstance(IcuLocaleOf(locale, QString(), status), status));
-    const auto* decimal = dynamic_cast<const icu::DecimalFormat*>(format.get());
-    if (U_FAILURE(status) || decimal == nullptr || !decimal->isGroupingUsed()) return;
-    const int primary = decimal->getGroupingSize();
-    const int secondary = decimal->getSecondaryGroupingSize();
-    if (primary > 0) conventions.primaryGroupSize = conventions.secondaryGroupSize = primary;
-    if (primary > 0 && secondary > 0) conventions.secondaryGroupSize = secondary;
+    const QStringList groups = locale.toString(1234567890123LL).split(locale.groupSeparator());
+    if (groups.size() < 3) return;
+    const qsizetype digit = std::max<qsizetype>(locale.zeroDigit().size(), 1);  // in UTF-16 units
+    conventions.primaryGroupSize = static_cast<int>(groups.at(groups.size() - 1).size() / digit);
+    conventions.secondaryGroupSize = static_cast<int>(groups.at(groups.size() - 2).size() / digit);
+}
+
+// The locale's exponent symbol, and the same in its other case: Qt 6.4
+// writes Ukrainian's as it gives it ("\u0415"), Qt 6.11 in lower case.
+void TakeExponentSymbol(const QLocale& locale, area::NumericConventions& conventions) {
+    const QString symbol = locale.exponential();
+    conventions.exponentSymbol = symbol.toStdString();
+    const QString lower = symbol.toLower();
+    const QString otherCase = lower != symbol ? lower : symbol.toUpper();
+    if (otherCase != symbol) conventions.otherCaseExponentSymbol = otherCase.toStdString();
 }
 
 std::string Utf8(const icu::UnicodeString& text) {
@@ -83,7 +88,7 @@ area::NumericConventions NumericConventionsOf(const QLocale& locale) {
     TakeGroupSizes(locale, conventions);
     conventions.minusSign = locale.negativeSign().toStdString();
     conventions.plusSign = locale.positiveSign().toStdString();
-    conventions.exponentSymbol = locale.exponential().toStdString();
+    TakeExponentSymbol(locale, conventions);
     TakeLatinDigitMarks(locale, conventions);
     return conventions;
 }

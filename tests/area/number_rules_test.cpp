@@ -228,7 +228,19 @@ INSTANTIATE_TEST_SUITE_P(Table, ReadingRulesTest, ::testing::Values(
     RuleCase{"Latin-digit decimal mark in Persian", Locale::Persian, "2.5", true, 2.5},
     RuleCase{"Latin-digit groups misplaced in Arabic", Locale::Arabic, "12,34.5", false, 1234.5},
     RuleCase{"Arabic digits keep their own marks", Locale::Arabic, "\u0662.\u0665", false, 2.0},
-    RuleCase{"a Latin-digit group mark that is the locale's own decimal mark is refused as one", Locale::Clash, "1,234.5", false, 1.234}),
+    RuleCase{"a Latin-digit group mark that is the locale's own decimal mark is refused as one", Locale::Clash, "1,234.5", false, 1.234},
+    RuleCase{"Dhivehi lakh grouping", Locale::Dhivehi, "1,23,45,678.5", true, 12345678.5},
+    RuleCase{"Dhivehi highest group of any length", Locale::Dhivehi, "100,000", true, 100000.0},
+    RuleCase{"Dhivehi groups of three above the lowest", Locale::Dhivehi, "12,345,678", false, 12345678.0},
+    RuleCase{"Dhivehi lowest group of two", Locale::Dhivehi, "1,000,00", false, 100000.0},
+    RuleCase{"Ukrainian exponent letter as Qt 6.11 writes it", Locale::Ukrainian, "-2,5\u0435-07", true, -2.5e-7},
+    RuleCase{"Ukrainian exponent letter as Qt gives it", Locale::Ukrainian, "1\u0415+20", true, 1e20},
+    RuleCase{"a Latin e in Ukrainian", Locale::Ukrainian, "1e3", true, 1000.0},
+    RuleCase{"a Cyrillic exponent letter is nothing in English", Locale::English, "1\u0435+20", false, 1.0},
+    RuleCase{"Adlam exponent letter as Qt 6.11 writes it", Locale::Adlam, "\U0001E951\U0001E92B+\U0001E952\U0001E950", true, 1e20},
+    RuleCase{"Adlam capital exponent letter", Locale::Adlam, "-\U0001E952.\U0001E955\U0001E909-\U0001E957", true, -2.5e-7},
+    RuleCase{"Adlam groups", Locale::Adlam, "\U0001E951\u2E41\U0001E952\U0001E953\U0001E954.\U0001E955", true, 1234.5},
+    RuleCase{"Adlam exponent letter with ASCII exponent digits", Locale::Adlam, "\U0001E951\U0001E92B+20", false, 1.0}),
     testing::NameFromWhy());
 // clang-format on
 
@@ -312,7 +324,8 @@ TEST_P(RoundTripTest, WrittenNumberReadsBack) {
 INSTANTIATE_TEST_SUITE_P(Table, RoundTripTest, ::testing::Combine(
     ::testing::Values(Locale::English, Locale::Polish, Locale::German, Locale::French, Locale::SwissGerman,
                       Locale::Hindi, Locale::Swedish, Locale::Hebrew, Locale::Arabic, Locale::Persian,
-                      Locale::Pashto, Locale::Bengali, Locale::Chakma),
+                      Locale::Pashto, Locale::Bengali, Locale::Chakma, Locale::Dhivehi, Locale::Ukrainian,
+                      Locale::Adlam),
     ::testing::Values(12.56, 3.14, 0.785, -12.0, 1e15, 1.23456789012345e17, 1e-5, 0.0314, 123456789.125,
                       1.7976931348623e308, 0.0)));
 // clang-format on

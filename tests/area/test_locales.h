@@ -26,6 +26,9 @@ enum class Locale {
     Bengali,
     Chakma,
     Clash,  // made up: own marks that are the other's Latin-digit marks
+    Dhivehi,
+    Ukrainian,
+    Adlam,  // Fulah in Adlam script
 };
 
 inline NumericConventions ConventionsOf(Locale locale) {
@@ -52,14 +55,21 @@ inline NumericConventions ConventionsOf(Locale locale) {
     // Digits outside the Basic Multilingual Plane: four bytes each.
     case Locale::Chakma: return {".", ",", U'\U00011136', 3, 2};
     case Locale::Clash: return {",", ".", U'\u0660', 3, 3, "-", "+", "E", ".", ","};
+    // As Qt 6.11 writes it: groups of 3, then 2.
+    case Locale::Dhivehi: return {.decimalMark = ".", .groupMark = ",", .secondaryGroupSize = 2, .otherCaseExponentSymbol = "e"};
+    // A Cyrillic exponent letter, in upper case as Qt gives it, in lower case as Qt 6.11 writes it.
+    case Locale::Ukrainian: return {.decimalMark = ",", .groupMark = "\u00A0", .exponentSymbol = "\u0415", .otherCaseExponentSymbol = "\u0435"};
+    // Adlam digits (four bytes each), group mark and exponent letter.
+    case Locale::Adlam: return {.decimalMark = ".", .groupMark = "\u2E41", .zeroDigit = U'\U0001E950', .exponentSymbol = "\U0001E909", .otherCaseExponentSymbol = "\U0001E92B"};
     }
     // clang-format on
     return {};
 }
 
 inline std::ostream& operator<<(std::ostream& out, Locale locale) {
-    constexpr const char* names[] = {"en",    "pl",    "de",    "fr",    "de_CH", "hi_IN",  "sv_SE",
-                                     "he_IL", "ar_EG", "fa_IR", "ps_AF", "bn_BD", "ccp_BD", "clash"};
+    constexpr const char* names[] = {"en",     "pl",    "de",    "fr",    "de_CH",  "hi_IN",
+                                     "sv_SE",  "he_IL", "ar_EG", "fa_IR", "ps_AF",  "bn_BD",
+                                     "ccp_BD", "clash", "dv",    "uk",    "ff_Adlm"};
     return out << names[static_cast<int>(locale)];
 }
 

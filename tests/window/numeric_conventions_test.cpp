@@ -67,7 +67,9 @@ private slots:
     }
 
     // What a locale writes beside its marks: digits, group sizes, signs and
-    // exponent symbol, as Qt's locale data (CLDR's) has them.
+    // exponent symbol, as Qt's locale data (CLDR's) has them, the symbol in
+    // both its cases. (Dhivehi's group sizes differ by Qt version: 3 in Qt
+    // 6.4, 3 then 2 in 6.11; the every-locale test holds it to each.)
     void takesTheLocaleWholeWay_data() {
         QTest::addColumn<QString>("locale");
         QTest::addColumn<uint>("zeroDigit");
@@ -75,14 +77,17 @@ private slots:
         QTest::addColumn<int>("secondaryGroupSize");
         QTest::addColumn<QString>("minusSign");
         QTest::addColumn<QString>("exponentSymbol");
+        QTest::addColumn<QString>("otherCaseExponentSymbol");
         // A table, one row a line: kept as written.
         // clang-format off
-        QTest::newRow("Hindi: groups of 3, then 2") << "hi_IN" << uint('0') << 3 << 2 << "-" << "E";
-        QTest::newRow("Swedish: U+2212 and x10^") << "sv_SE" << uint('0') << 3 << 3 << QString(QChar(0x2212)) << QString::fromUtf8("\u00D710^");
-        QTest::newRow("Arabic: own digits, letter mark") << "ar_EG" << 0x0660u << 3 << 3 << QString::fromUtf8("\u061C-") << QString();
-        QTest::newRow("Persian: mark and U+2212") << "fa_IR" << 0x06F0u << 3 << 3 << QString::fromUtf8("\u200E\u2212") << QString::fromUtf8("\u00D7\u06F1\u06F0^");
-        QTest::newRow("Chakma: digits beyond the BMP") << "ccp_BD" << 0x11136u << 3 << 2 << "-" << "E";
-        QTest::newRow("C: writes no group marks") << "C" << uint('0') << 3 << 3 << "-" << "e";
+        QTest::newRow("Hindi: groups of 3, then 2") << "hi_IN" << uint('0') << 3 << 2 << "-" << "E" << "e";
+        QTest::newRow("Swedish: U+2212 and x10^") << "sv_SE" << uint('0') << 3 << 3 << QString(QChar(0x2212)) << QString::fromUtf8("\u00D710^") << "";
+        QTest::newRow("Arabic: own digits, letter mark") << "ar_EG" << 0x0660u << 3 << 3 << QString::fromUtf8("\u061C-") << QString() << QString();
+        QTest::newRow("Persian: mark and U+2212") << "fa_IR" << 0x06F0u << 3 << 3 << QString::fromUtf8("\u200E\u2212") << QString::fromUtf8("\u00D7\u06F1\u06F0^") << "";
+        QTest::newRow("Chakma: digits beyond the BMP") << "ccp_BD" << 0x11136u << 3 << 2 << "-" << "E" << "e";
+        QTest::newRow("C: writes no group marks") << "C" << uint('0') << 3 << 3 << "-" << "e" << "E";
+        QTest::newRow("Ukrainian: a Cyrillic exponent letter in both cases") << "uk_UA" << uint('0') << 3 << 3 << "-" << QString::fromUtf8("\u0415") << QString::fromUtf8("\u0435");
+        QTest::newRow("Fulah in Adlam: digits beyond the BMP") << "ff_Adlm_GN" << 0x1E950u << 3 << 3 << "-" << QString() << QString();
         // clang-format on
     }
     void takesTheLocaleWholeWay() {
@@ -92,15 +97,19 @@ private slots:
         QFETCH(int, secondaryGroupSize);
         QFETCH(QString, minusSign);
         QFETCH(QString, exponentSymbol);
+        QFETCH(QString, otherCaseExponentSymbol);
         const area::NumericConventions conventions = window::NumericConventionsOf(QLocale(locale));
         QCOMPARE(uint(conventions.zeroDigit), zeroDigit);
         QCOMPARE(conventions.primaryGroupSize, primaryGroupSize);
         QCOMPARE(conventions.secondaryGroupSize, secondaryGroupSize);
         QCOMPARE(QString::fromStdString(conventions.minusSign), minusSign);
         // Arabic's exponent symbol changed between the CLDR of Qt 6.4 and of
-        // 6.8: its row leaves it out.
-        if (!exponentSymbol.isEmpty())
+        // 6.8, Adlam's between 6.4 and 6.11 (an ASCII E, then an Adlam
+        // letter): their rows leave it out.
+        if (!exponentSymbol.isEmpty()) {
             QCOMPARE(QString::fromStdString(conventions.exponentSymbol), exponentSymbol);
+            QCOMPARE(QString::fromStdString(conventions.otherCaseExponentSymbol), otherCaseExponentSymbol);
+        }
     }
 
     // Every locale that Qt knows, one row each: the numbers as the locale
