@@ -347,8 +347,10 @@ struct ScannedNumber {
 };
 
 // Past this an exponent cannot grow any further in meaning: it only has to
-// stay far beyond the range of a double whatever the number of digits.
+// stay far beyond the range of a double whatever the number of digits. An
+// exponent of at most kExponentDigits digits is below it.
 constexpr std::int64_t kExponentCap = std::int64_t{1} << 50;
+constexpr std::ptrdiff_t kExponentDigits = 15;
 
 // A sign found in the text: where it ends, and whether it is a minus.
 struct FoundSign {
@@ -356,13 +358,15 @@ struct FoundSign {
     bool minus = false;
 };
 
-}  // namespace
-
 // ------------------------------------------------------------ the scanner
 
-class NumberRules::Scanner {
+class Scanner {
 public:
-    Scanner(const NumberRules& rules, std::string_view text, Blanks blanks, ScannedNumber& number)
+    using ByteClass = NumberRules::ByteClass;
+    using DigitKind = NumberRules::DigitKind;
+    using Sign = NumberRules::Sign;
+
+    Scanner(const NumberRules::Prepared& rules, std::string_view text, Blanks blanks, ScannedNumber& number)
         : rules_(rules),
           at_(text.data()),
           end_(text.data() + text.size()),
@@ -370,7 +374,7 @@ public:
           number_(number) {}
 
     // What the scanner sees in `text`, its digits written into `buffer`.
-    static ScannedNumber Scan(const NumberRules& rules, std::string_view text, Blanks blanks,
+    static ScannedNumber Scan(const NumberRules::Prepared& rules, std::string_view text, Blanks blanks,
                               DigitBuffer& buffer) {
         ScannedNumber number;
         number.first = number.last = buffer.First();
@@ -401,7 +405,7 @@ private:
         number_.rest = PastBlanks(at_);
     }
 
-    ByteClass ClassOf(const char* at) const { return rules_.byteClasses_[static_cast<unsigned char>(*at)]; }
+    ByteClass ClassOf(const char* at) const { return rules_.byteClasses[static_cast<unsigned char>(*at)]; }
 
     // Whether a mark, a sign or a symbol may begin at `at` (a blank may be
     // the typed stand-in of a group mark).
@@ -456,9 +460,9 @@ private:
     // nullptr where no digit stands there.
     const DigitKind* KindOfDigitAt(const char* at) const {
         if (at == end_) return nullptr;
-        if (IsAsciiDigit(*at)) return &rules_.kinds_[0];
+        if (IsAsciiDigit(*at)) return &rules_.kinds[0];
         if (IsAscii(*at)) return nullptr;
-        for (const DigitKind& kind : {std::cref(rules_.kinds_[1]), std::cref(rules_.kinds_[2])}) {
+        for (const DigitKind& kind : {std::cref(rules_.kinds[1]), std::cref(rules_.kinds[2])}) {
             if (kind.length != 0 && DigitValueAt(kind, at) >= 0) return &kind;
         }
         return nullptr;
@@ -473,42 +477,48 @@ private:
     }
 
     // Appends the run of digits of the number's kind from at_ on (the
-    // buffer has room: see DigitBuffer), counting them into the mantissa;
-    // gives how many. The loop keeps what it counts in locals: the digits it
+    // buffer has room: see DigitBuffer), counting them into `value`; gives
+    // how many. The loop keeps what it counts in locals: the digits it
     // writes could otherwise alias them.
-    std::int64_t ReadRun() {
+    std::int64_t ReadRun(std::uint64_t& value) {
         const char* at = at_;
         const char* const end = end_;
         char* out = number_.last;
-        std::uint64_t mantissa = number_.mantissa;  // wraps past 19 digits, then unused
+        std::uint64_t counted = value;  // wraps past 19 digits, then unused
         if (kind_->length == 1) {
             for (; at != end && IsAsciiDigit(*at); ++at) {
-                mantissa = mantissa * 10 + static_cast<unsigned>(*at - '0');
+                counted = counted * 10 + static_cast<unsigned>(*at - '0');
                 *out++ = *at;
             }
         } else {
             for (int digit; (digit = DigitValueAt(*kind_, at)) >= 0; at += kind_->length) {
-                mantissa = mantissa * 10 + static_cast<unsigned>(digit);
+                counted = counted * 10 + static_cast<unsigned>(digit);
                 *out++ = static_cast<char>('0' + digit);
             }
         }
         const std::int64_t digits = out - number_.last;
         number_.last = out;
-        number_.mantissa = mantissa;
+        value = counted;
         at_ = at;
         return digits;
     }
 
     // Appends the digits from at_ on, passing over the blanks that may
-    // stand between them; gives how many.
-    std::int64_t ReadDigits() {
-        std::int64_t count = ReadRun();
+    // stand between them, counting them into `value`; gives how many.
+    std::int64_t ReadDigits(std::uint64_t& value) {
+        std::int64_t count = ReadRun(value);
         while (blanksInside_) {
             const char* next = PastBlanks(at_);
             if (next == at_) break;
             at_ = next;
-            count += ReadRun();
+            count += ReadRun(value);
         }
+        return count;
+    }
+
+    // The digits of the number before its exponent.
+    std::int64_t ReadMantissaDigits() {
+        const std::int64_t count = ReadDigits(number_.mantissa);
         number_.digits += count;
         return count;
     }
@@ -528,7 +538,7 @@ private:
         if (*at == '-' || *at == '+') return {PastDirectionMarks(at + 1), *at == '-'};
         if (IsAscii(*at)) return {};
         const char* const start = PastInnerBlanks(PastDirectionMarks(at));
-        for (const Sign& sign : rules_.signs_) {
+        for (const Sign& sign : rules_.signs) {
             if (const char* signEnd = WordEnd(start, sign.form))
                 return {PastDirectionMarks(signEnd), sign.minus};
         }
@@ -537,7 +547,7 @@ private:
 
     // Past the direction marks at `at`, where the locale writes any.
     const char* PastDirectionMarks(const char* at) const {
-        if (!rules_.writesDirectionMarks_) return at;
+        if (!rules_.writesDirectionMarks) return at;
         for (;;) {
             const char* next = PastInnerBlanks(at);
             const std::size_t length = DirectionMarkAt(next, end_);
@@ -563,7 +573,7 @@ private:
     // the locale's secondary size, the lowest one of its primary size. A
     // group mark counts only between two digits.
     void ReadWholePart() {
-        std::int64_t group = ReadDigits();
+        std::int64_t group = ReadMantissaDigits();
         number_.point = group;
         bool grouped = false;
         while (MayBeginMark(at_)) {
@@ -571,17 +581,17 @@ private:
             if (mark == 0) break;
             const char* const markAt = at_;
             at_ = PastInnerBlanks(at_ + mark);
-            const std::int64_t next = ReadDigits();
+            const std::int64_t next = ReadMantissaDigits();
             if (next == 0) {
                 at_ = markAt;
                 break;
             }
-            if (grouped && group != rules_.secondaryGroupSize_) number_.Report(Fault::GroupOutOfPlace);
+            if (grouped && group != rules_.secondaryGroupSize) number_.Report(Fault::GroupOutOfPlace);
             grouped = true;
             group = next;
             number_.point += next;
         }
-        if (grouped && group != rules_.primaryGroupSize_) number_.Report(Fault::GroupOutOfPlace);
+        if (grouped && group != rules_.primaryGroupSize) number_.Report(Fault::GroupOutOfPlace);
     }
 
     void ReadFraction() {
@@ -589,13 +599,13 @@ private:
         if (mark == 0) return;
         at_ += mark;
         number_.Append('.');
-        number_.fractionDigits = ReadDigits();
+        number_.fractionDigits = ReadMantissaDigits();
     }
 
     // A number that begins with its decimal mark (".5"): the mark counts
     // where the kind of the digit after it takes it.
     void ReadLeadingFraction() {
-        for (const DigitKind& kind : rules_.kinds_) {
+        for (const DigitKind& kind : rules_.kinds) {
             const std::size_t mark = kind.length == 0 ? 0 : MarkAt(kind.decimalMarks, at_);
             if (mark == 0) continue;
             const char* const digit = PastInnerBlanks(at_ + mark);
@@ -603,7 +613,7 @@ private:
             kind_ = &kind;
             at_ = digit;
             number_.Append('.');
-            number_.fractionDigits = ReadDigits();
+            number_.fractionDigits = ReadMantissaDigits();
             return;
         }
     }
@@ -611,32 +621,33 @@ private:
     // The exponent counts only where at least one digit follows its symbol.
     // Its digits go into the buffer as they stand, after an "e" and its sign.
     void ReadExponent() {
-        const char* at = ExponentSymbolEnd(at_);
-        if (at == nullptr) return;
-        const FoundSign sign = SignAt(PastInnerBlanks(at));
-        at = sign.end != nullptr ? sign.end : PastInnerBlanks(at);
+        const char* const start = at_;
+        const char* const symbolEnd = ExponentSymbolEnd(at_);
+        if (symbolEnd == nullptr) return;
+        const FoundSign sign = SignAt(PastInnerBlanks(symbolEnd));
+        at_ = sign.end != nullptr ? sign.end : PastInnerBlanks(symbolEnd);
         char* const mantissaEnd = number_.last;
         number_.Append('e');
         if (sign.minus) number_.Append('-');
-        std::int64_t exponent = 0;
-        bool anyDigit = false;
-        for (;;) {
-            const char* const digitAt = PastInnerBlanks(at);
-            const int digit = DigitValueAt(*kind_, digitAt);
-            if (digit < 0) break;
-            at = digitAt + kind_->length;
-            if (exponent < kExponentCap) exponent = exponent * 10 + digit;
-            number_.Append(static_cast<char>('0' + digit));
-            anyDigit = true;
-        }
-        if (!anyDigit) {
+        const char* const digits = number_.last;
+        std::uint64_t exponent = 0;
+        if (ReadDigits(exponent) == 0) {
+            at_ = start;
             number_.last = mantissaEnd;
             number_.Report(Fault::ExponentWithoutDigits);
             return;
         }
         number_.mantissaEnd = mantissaEnd;
-        number_.exponent = sign.minus ? -exponent : exponent;
-        at_ = at;
+        const std::int64_t capped =
+            ExponentWithin(digits, number_.last) ? static_cast<std::int64_t>(exponent) : kExponentCap;
+        number_.exponent = sign.minus ? -capped : capped;
+    }
+
+    // Whether the exponent digits from `first` to `last` count less than
+    // kExponentCap: at most kExponentDigits after their leading zeros.
+    static bool ExponentWithin(const char* first, const char* last) {
+        while (last - first > kExponentDigits && *first == '0') ++first;
+        return last - first <= kExponentDigits;
     }
 
     // The end of the exponent symbol at `at`: E, e, the locale's own in
@@ -645,21 +656,19 @@ private:
         if (at == end_) return nullptr;
         if (*at == 'E' || *at == 'e') return at + 1;
         if (!MayBeginMark(at)) return nullptr;
-        for (const std::string& symbol : rules_.exponentSymbols_) {
+        for (const std::string& symbol : rules_.exponentSymbols) {
             if (const char* symbolEnd = WordEnd(at, symbol)) return symbolEnd;
         }
         return nullptr;
     }
 
-    const NumberRules& rules_;
+    const NumberRules::Prepared& rules_;
     const char* at_;
     const char* const end_;
     const bool blanksInside_;          // and tabs and line feeds count as blanks
     const DigitKind* kind_ = nullptr;  // known at the first digit
     ScannedNumber& number_;
 };
-
-namespace {
 
 // ------------------------------------------------------------ the value
 
@@ -775,11 +784,8 @@ char* WriteSignificantDigits(double value, std::array<char, kMostWrittenChars>& 
 
 namespace {
 
-std::array<NumberRules::ByteClass, 256> ByteClassesOf(const NumberRules::DigitKind* kinds,
-                                                      std::size_t kindCount,
-                                                      const std::vector<NumberRules::Sign>& signs,
-                                                      const std::vector<std::string>& exponentSymbols,
-                                                      bool writesDirectionMarks) {
+// What each byte may begin, for the scanner's first look at it.
+std::array<NumberRules::ByteClass, 256> ByteClassesOf(const NumberRules::Prepared& prepared) {
     using ByteClass = NumberRules::ByteClass;
     std::array<ByteClass, 256> classes{};
     const auto mayBegin = [&classes](std::string_view form) {
@@ -788,15 +794,14 @@ std::array<NumberRules::ByteClass, 256> ByteClassesOf(const NumberRules::DigitKi
     for (const std::string_view form : {std::string_view("+"), std::string_view("-"), std::string_view("E"),
                                         std::string_view("e"), kIdeographicSpace})
         mayBegin(form);
-    for (std::size_t i = 0; i < kindCount; ++i) {
-        const NumberRules::DigitKind& kind = kinds[i];
+    for (const NumberRules::DigitKind& kind : prepared.kinds) {
         if (kind.length > 1) mayBegin(std::string_view(kind.zero.data(), kind.length));
         for (const std::string& form : kind.decimalMarks) mayBegin(form);
         for (const std::string& form : kind.groupMarks) mayBegin(form);
     }
-    for (const NumberRules::Sign& sign : signs) mayBegin(sign.form);
-    for (const std::string& symbol : exponentSymbols) mayBegin(symbol);
-    if (writesDirectionMarks) {
+    for (const NumberRules::Sign& sign : prepared.signs) mayBegin(sign.form);
+    for (const std::string& symbol : prepared.exponentSymbols) mayBegin(symbol);
+    if (prepared.writesDirectionMarks) {
         for (const std::string_view mark : kDirectionMarks) mayBegin(mark);
     }
     for (char digit = '0'; digit <= '9'; ++digit)
@@ -806,34 +811,40 @@ std::array<NumberRules::ByteClass, 256> ByteClassesOf(const NumberRules::DigitKi
     return classes;
 }
 
+NumberRules::Prepared PreparedOf(const NumericConventions& conventions) {
+    NumberRules::Prepared prepared;
+    prepared.kinds[0] = DigitKindOf(kAsciiZero, conventions);
+    if (conventions.zeroDigit != kAsciiZero)
+        prepared.kinds[1] = DigitKindOf(conventions.zeroDigit, conventions);
+    prepared.kinds[2] = DigitKindOf(kFullWidthZero, conventions);
+    prepared.signs = SignsOf(conventions);
+    prepared.exponentSymbols = ExponentSymbolsOf(conventions);
+    prepared.writesDirectionMarks =
+        HasDirectionMark(conventions.minusSign) || HasDirectionMark(conventions.plusSign) ||
+        HasDirectionMark(conventions.latinMinusSign) || HasDirectionMark(conventions.latinPlusSign);
+    prepared.primaryGroupSize =
+        GroupSizeOr(conventions.primaryGroupSize, NumericConventions{}.primaryGroupSize);
+    prepared.secondaryGroupSize = GroupSizeOr(conventions.secondaryGroupSize, prepared.primaryGroupSize);
+    prepared.byteClasses = ByteClassesOf(prepared);
+    return prepared;
+}
+
 }  // namespace
 
 NumberRules::NumberRules(const NumericConventions& conventions)
-    : kinds_{DigitKindOf(kAsciiZero, conventions),
-             conventions.zeroDigit != kAsciiZero ? DigitKindOf(conventions.zeroDigit, conventions)
-                                                 : DigitKind{},
-             DigitKindOf(kFullWidthZero, conventions)},
-      signs_(SignsOf(conventions)),
-      exponentSymbols_(ExponentSymbolsOf(conventions)),
-      writesDirectionMarks_(
-          HasDirectionMark(conventions.minusSign) || HasDirectionMark(conventions.plusSign) ||
-          HasDirectionMark(conventions.latinMinusSign) || HasDirectionMark(conventions.latinPlusSign)),
-      primaryGroupSize_(GroupSizeOr(conventions.primaryGroupSize, NumericConventions{}.primaryGroupSize)),
-      secondaryGroupSize_(GroupSizeOr(conventions.secondaryGroupSize, primaryGroupSize_)),
-      byteClasses_(
-          ByteClassesOf(kinds_.data(), kinds_.size(), signs_, exponentSymbols_, writesDirectionMarks_)),
+    : prepared_(PreparedOf(conventions)),
       decimalMark_(DecimalMarkOf(conventions)),
       zeroDigit_(conventions.zeroDigit) {}
 
 double NumberRules::LeadingNumberValue(std::string_view text) const {
     DigitBuffer buffer(text.size());
-    ScannedNumber number = Scanner::Scan(*this, text, Blanks::Anywhere, buffer);
+    ScannedNumber number = Scanner::Scan(prepared_, text, Blanks::Anywhere, buffer);
     return number.digits > 0 ? ValueOf(number, fastPaths_) : 0.0;
 }
 
 bool NumberRules::IsNumberText(std::string_view text) const {
     DigitBuffer buffer(text.size());
-    ScannedNumber number = Scanner::Scan(*this, text, Blanks::Around, buffer);
+    ScannedNumber number = Scanner::Scan(prepared_, text, Blanks::Around, buffer);
     if (number.fault != Fault::None || number.rest != text.data() + text.size()) return false;
     return number.point + number.exponent <= kMostWholeDigitsWithinRange ||
            std::isfinite(ValueOf(number, fastPaths_));
@@ -841,7 +852,7 @@ bool NumberRules::IsNumberText(std::string_view text) const {
 
 std::optional<double> NumberRules::NumberOf(std::string_view text) const {
     DigitBuffer buffer(text.size());
-    ScannedNumber number = Scanner::Scan(*this, text, Blanks::Around, buffer);
+    ScannedNumber number = Scanner::Scan(prepared_, text, Blanks::Around, buffer);
     if (number.fault != Fault::None || number.rest != text.data() + text.size()) return std::nullopt;
     const double value = ValueOf(number, fastPaths_);
     if (!std::isfinite(value)) return std::nullopt;

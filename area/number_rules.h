@@ -105,17 +105,21 @@ public:
     // nothing a number holds.
     enum class ByteClass : std::uint8_t { Other, Digit, Blank, TabOrLineFeed, MayBegin };
 
+    // Everything that depends only on the conventions.
+    struct Prepared {
+        std::array<DigitKind, 3> kinds;  // ASCII, the locale's own, full-width
+        std::vector<Sign> signs;
+        std::vector<std::string> exponentSymbols;  // beyond E and e
+        bool writesDirectionMarks = false;         // around a sign
+        std::int64_t primaryGroupSize = 3;
+        std::int64_t secondaryGroupSize = 3;
+        std::array<ByteClass, 256> byteClasses{};
+    };
+
 private:
     friend class NumberRulesTesting;  // tests/area/number_rules_testing.h
-    class Scanner;
 
-    std::array<DigitKind, 3> kinds_;  // ASCII, the locale's own, full-width
-    std::vector<Sign> signs_;
-    std::vector<std::string> exponentSymbols_;  // beyond E and e
-    bool writesDirectionMarks_ = false;         // around a sign
-    std::int64_t primaryGroupSize_ = 3;
-    std::int64_t secondaryGroupSize_ = 3;
-    std::array<ByteClass, 256> byteClasses_{};
+    Prepared prepared_;
     std::string decimalMark_;  // for writing
     char32_t zeroDigit_ = U'0';
     bool fastPaths_ = true;  // false only in tests, to run every case down the general path too
