@@ -267,6 +267,18 @@ BENCHMARK(FromChars_Long)
     ->ArgsProduct({{kDigits}, {1 << 10, 100 << 10, 10 << 20}})
     ->Unit(benchmark::kMicrosecond);
 
+// A pasted text that stops being a number at its first character: refused
+// in time proportional to where it stops, not to its length.
+void NonNumber_Long(benchmark::State& state) {
+    const std::string text = "x" + LongText(kDigits, state.range(0));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(kEnglish.IsNumberText(text));
+        benchmark::DoNotOptimize(kEnglish.LeadingNumberValue(text));
+    }
+    state.SetLabel("x, then digits: both reading rules");
+}
+BENCHMARK(NonNumber_Long)->Arg(1 << 10)->Arg(100 << 10)->Arg(10 << 20)->Unit(benchmark::kMicrosecond);
+
 // A press of "Oblicz" with three boxes of 10 MB each.
 void Calculate_ThreeBoxesOf10MB(benchmark::State& state) {
     // Texts that pass the test, so that all three are tested and read.
