@@ -4,7 +4,7 @@
 // NumberRules prepares a locale's conventions once: for each kind of digits
 // the mark forms that count, the signs without their direction marks, the
 // exponent symbols, and what each byte may begin. Both reading rules then
-// rest on one scanner, NumberRules::Scanner: it reads the text once, left to
+// rest on one scanner, Scanner: it reads the text once, left to
 // right (blanks, sign, whole part with its groups, decimal mark, fraction,
 // exponent), and returns what it saw as a ScannedNumber: the sign, the
 // digits in ASCII with a period where the decimal mark stood and the
