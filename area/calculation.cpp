@@ -3,33 +3,32 @@
 #include "area/calculation.h"
 
 #include <cmath>
+#include <optional>
 
 namespace area {
 
-CalculationResult Calculate(const CalculationInput& input, const NumericConventions& conventions) {
+CalculationResult Calculate(const CalculationInput& input, const NumberRules& rules) {
     using Outcome = CalculationResult::Outcome;
 
     // Every entry box must hold a number, the hidden ones included.
-    const bool sideAIsNumber = IsNumberText(input.sideA, conventions);
-    const bool sideBIsNumber = IsNumberText(input.sideB, conventions);
-    const bool radiusIsNumber = IsNumberText(input.radius, conventions);
-    if (!sideAIsNumber || !sideBIsNumber || !radiusIsNumber) return {Outcome::RejectEntries, {}};
+    const std::optional<double> sideA = rules.NumberOf(input.sideA);
+    const std::optional<double> sideB = rules.NumberOf(input.sideB);
+    const std::optional<double> radius = rules.NumberOf(input.radius);
+    if (!sideA || !sideB || !radius) return {Outcome::RejectEntries, {}};
 
     double area = 0.0;
     switch (input.shape) {
     case Shape::Rectangle:
-        area = LeadingNumberValue(input.sideA, conventions) * LeadingNumberValue(input.sideB, conventions);
+        area = *sideA * *sideB;
         break;
-    case Shape::Circle: {
-        const double radius = LeadingNumberValue(input.radius, conventions);
-        area = kCircleFactor * (radius * radius);
+    case Shape::Circle:
+        area = kCircleFactor * (*radius * *radius);
         break;
-    }
     case Shape::None:
         return {Outcome::Nothing, {}};
     }
     if (!std::isfinite(area)) return {Outcome::AreaOutOfRange, {}};
-    return {Outcome::Area, NumberToText(area, conventions)};
+    return {Outcome::Area, rules.NumberToText(area)};
 }
 
 }  // namespace area

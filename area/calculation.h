@@ -36,8 +36,8 @@ struct CalculationResult {
 };
 
 // The area of the chosen shape: side a times side b, or 3.14 times the
-// square of the radius. All three entry texts must be numbers, whichever
-// shape is chosen.
-CalculationResult Calculate(const CalculationInput& input, const NumericConventions& conventions);
+// square of the radius. All three entry texts must be numbers by the user's
+// rules, whichever shape is chosen; each is read once.
+CalculationResult Calculate(const CalculationInput& input, const NumberRules& rules);
 
 }  // namespace area

@@ -1,13 +1,18 @@
 // SPDX-FileCopyrightText: 2026 The pole-figury developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 //
-// Both reading rules rest on one scanner, Scan(): it reads the text once
-// (blanks, sign, whole part with its groups, decimal mark, fraction,
-// exponent) and returns what it saw as a ScannedNumber: the sign, the digits
-// in ASCII with a period where the decimal mark stood, the exponent, where it
-// stopped and the first fault it met. LeadingNumberValue and IsNumberText are
-// short checks over that; they differ only in where they let blanks stand.
-// The value is then read from the ASCII digits by std::from_chars.
+// NumberRules prepares a locale's conventions once: for each kind of digits
+// the mark forms that count, the signs without their direction marks, the
+// exponent symbols, and what each byte may begin. Both reading rules then
+// rest on one scanner, Scanner: it reads the text once, left to
+// right (blanks, sign, whole part with its groups, decimal mark, fraction,
+// exponent), and returns what it saw as a ScannedNumber: the sign, the
+// digits in ASCII with a period where the decimal mark stood and the
+// exponent after an "e", the digits as an integer while they fit, where it
+// stopped and the first fault it met. The rules are short checks over that;
+// they differ only in where they let blanks stand. The value is then the
+// integer scaled by an exact power of ten where both are exact, or
+// std::from_chars over the ASCII digits.
 #include "area/number_rules.h"
 
 #include <algorithm>
@@ -18,16 +23,18 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
+#include <initializer_list>
 #include <limits>
 #include <memory>
 #include <optional>
+#include <string>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 namespace area {
 namespace {
-
-bool fastPaths = true;  // see SetFastPaths()
 
 // ------------------------------------------------------------ characters
 
@@ -47,16 +54,6 @@ inline bool StartsWith(const char* at, const char* end, std::string_view part) {
 // before std::memcmp is called.
 bool SameMark(std::string_view a, std::string_view b) {
     return a.size() == b.size() && (a.empty() || StartsWith(a.data(), a.data() + a.size(), b));
-}
-
-// Whether the eight bytes from `at` on are all ASCII digits, tested at once
-// (fast_float's test).
-bool AreEightAsciiDigits(const char* at) {
-    std::uint64_t bytes = 0;
-    std::memcpy(&bytes, at, sizeof bytes);
-    constexpr std::uint64_t kHighHalves = 0xF0F0F0F0F0F0F0F0;
-    return ((bytes & kHighHalves) | (((bytes + 0x0606060606060606) & kHighHalves) >> 4)) ==
-           0x3333333333333333;
 }
 
 // The bytes of the UTF-8 character whose first byte is `lead`.
@@ -156,14 +153,6 @@ std::string_view FullWidthFormOf(std::string_view mark) {
     return {};
 }
 
-// The length of the blank at `at`: a space or an ideographic space, and with
-// `tabsAndLineFeeds` these too; 0 for anything else.
-std::size_t BlankAt(const char* at, const char* end, bool tabsAndLineFeeds) {
-    if (at == end) return 0;
-    if (IsAscii(*at)) return *at == ' ' || (tabsAndLineFeeds && (*at == '\t' || *at == '\n')) ? 1 : 0;
-    return StartsWith(at, end, kIdeographicSpace) ? kIdeographicSpace.size() : 0;
-}
-
 // What people type for a group mark that no key of theirs types: a blank
 // for a no-break space, an apostrophe for a right single quotation mark.
 std::string_view TypedStandIn(std::string_view groupMark) {
@@ -178,89 +167,90 @@ std::string_view DecimalMarkOf(const NumericConventions& conventions) {
                                            : std::string_view(conventions.decimalMark);
 }
 
-// ------------------------------------------------------------ digits and marks
+// ------------------------------------------------------------ preparing the conventions
 
-// The ten digits of one kind, ASCII or another. Unicode encodes each kind as
-// ten code points in a row from one whose last hexadecimal digit is 0 or 6,
-// so that in UTF-8 the ten share every byte but the last, which counts up
-// from the zero's.
-class DigitKind {
-public:
-    explicit DigitKind(char32_t zero) : zero_(zero), length_(EncodeUtf8(zero, bytes_.data())) {}
+constexpr char32_t kAsciiZero = U'0';
 
-    char32_t Zero() const { return zero_; }
-    std::size_t Length() const { return length_; }
-
-    // The value (0 to 9) of the digit of this kind at `at`, or -1.
-    int ValueAt(const char* at, const char* end) const {
-        const std::size_t last = length_ - 1;
-        if (static_cast<std::size_t>(end - at) <= last) return -1;
-        for (std::size_t i = 0; i < last; ++i) {
-            if (at[i] != bytes_[i]) return -1;
-        }
-        const unsigned value =
-            static_cast<unsigned char>(at[last]) - static_cast<unsigned char>(bytes_[last]);
-        return value < 10 ? static_cast<int>(value) : -1;
-    }
-
-private:
-    char32_t zero_;
-    std::array<char, kMostCharBytes> bytes_{};  // the zero in UTF-8
-    std::size_t length_;
-};
-
-// What ZeroOfDigitAt() gives where no digit stands: no digit's zero.
-constexpr char32_t kNoDigit = 0;
-
-// The zero of the kind of the digit at `at` (not the end), ASCII,
-// full-width or the locale's own; kNoDigit where no digit stands there.
-char32_t ZeroOfDigitAt(const char* at, const char* end, char32_t localeZero) {
-    if (IsAsciiDigit(*at)) return U'0';
-    if (IsAscii(*at)) return kNoDigit;
-    if (localeZero != U'0' && DigitKind(localeZero).ValueAt(at, end) >= 0) return localeZero;
-    if (DigitKind(kFullWidthZero).ValueAt(at, end) >= 0) return kFullWidthZero;
-    return kNoDigit;
+// The forms in which a number takes one kind of mark: each that there is,
+// then the full-width form of each, without repeats.
+std::vector<std::string> FormsOf(std::initializer_list<std::string_view> marks) {
+    std::vector<std::string> forms;
+    const auto add = [&forms](std::string_view form) {
+        if (!form.empty() && std::find(forms.begin(), forms.end(), form) == forms.end())
+            forms.emplace_back(form);
+    };
+    for (const std::string_view mark : marks) add(mark);
+    for (const std::string_view mark : marks) add(FullWidthFormOf(mark));
+    return forms;
 }
 
-// The zero of the first digit from `at` on: the kind of the number's digits
-// there, U'0' where there is none. The scanner asks once, after the sign;
-// the digit stands at `at` unless the number begins with its decimal mark
-// (".5"), and which marks count depends on the kind of the digits after it.
-char32_t ZeroOfFirstDigit(const char* at, const char* end, char32_t localeZero) {
-    for (; at != end; ++at) {
-        if (const char32_t zero = ZeroOfDigitAt(at, end, localeZero); zero != kNoDigit) return zero;
+// The digits from `zero` on, with the marks that a number in them takes: the
+// locale's own, and for ASCII and full-width digits in a locale of other
+// digits the Latin-digit ones, unless one of those is the locale's own mark
+// of the other kind. A group mark that is the decimal mark too counts as the
+// decimal mark.
+NumberRules::DigitKind DigitKindOf(char32_t zero, const NumericConventions& conventions) {
+    NumberRules::DigitKind kind;
+    kind.length = EncodeUtf8(zero, kind.zero.data());
+    const std::string_view decimal = DecimalMarkOf(conventions);
+    const std::string_view group = conventions.groupMark;
+    const std::string_view typedGroup = TypedStandIn(group);
+    const std::string_view ownGroup = SameMark(group, decimal) ? std::string_view() : group;
+    const std::string_view ownTypedGroup = SameMark(typedGroup, decimal) ? std::string_view() : typedGroup;
+    std::string_view latinDecimal;
+    std::string_view latinGroup;
+    if (zero != conventions.zeroDigit) {
+        latinDecimal = conventions.latinDecimalMark;
+        latinGroup = conventions.latinGroupMark;
+        if (SameMark(latinDecimal, ownGroup) || SameMark(latinDecimal, ownTypedGroup) ||
+            SameMark(latinDecimal, latinGroup))
+            latinDecimal = {};
+        if (SameMark(latinGroup, decimal)) latinGroup = {};
     }
-    return U'0';
+    kind.decimalMarks = FormsOf({decimal, latinDecimal});
+    kind.groupMarks = FormsOf({ownGroup, ownTypedGroup, latinGroup});
+    return kind;
 }
 
-// The forms in which a number takes one kind of mark (decimal or group): the
-// locale's own, what people type for it, the Latin-digit one, each where
-// there is one, and the full-width form of each.
-class MarkForms {
-public:
-    MarkForms() = default;
-    MarkForms(std::string_view own, std::string_view typed, std::string_view latin)
-        : forms_{own, typed, latin} {}
-
-    // The length of a form at `at`, or 0.
-    std::size_t LengthAt(const char* at, const char* end) const {
-        if (at == end) return 0;
-        for (const std::string_view form : forms_) {
-            if (StartsWith(at, end, form)) return form.size();
-        }
-        if (IsAscii(*at)) return 0;  // no full-width form is ASCII
-        for (const std::string_view form : forms_) {
-            const std::string_view fullWidth = FullWidthFormOf(form);
-            if (StartsWith(at, end, fullWidth)) return fullWidth.size();
-        }
-        return 0;
+// The signs, ASCII and the locale's, without the direction marks that the
+// locale writes around them, in the order they are tried.
+std::vector<NumberRules::Sign> SignsOf(const NumericConventions& conventions) {
+    const std::pair<std::string_view, bool> signs[] = {
+        {"-", true},
+        {"+", false},
+        {WithoutDirectionMarks(conventions.minusSign), true},
+        {WithoutDirectionMarks(conventions.plusSign), false},
+        {WithoutDirectionMarks(conventions.latinMinusSign), true},
+        {WithoutDirectionMarks(conventions.latinPlusSign), false},
+        {FullWidthFormOf("-"), true},
+        {FullWidthFormOf("+"), false}};
+    std::vector<NumberRules::Sign> taken;
+    for (const auto& [form, minus] : signs) {
+        const bool known =
+            std::any_of(taken.begin(), taken.end(),
+                        [form = form](const NumberRules::Sign& sign) { return sign.form == form; });
+        if (!form.empty() && !known) taken.push_back({std::string(form), minus});
     }
+    return taken;
+}
 
-private:
-    std::array<std::string_view, 3> forms_{};  // own, typed, Latin-digit; empty where there is none
-};
+// The exponent symbols beyond E and e, in the order they are tried: the
+// locale's own in either case, a full-width E or e.
+std::vector<std::string> ExponentSymbolsOf(const NumericConventions& conventions) {
+    std::vector<std::string> symbols;
+    for (const std::string_view symbol :
+         {std::string_view(conventions.exponentSymbol), std::string_view(conventions.otherCaseExponentSymbol),
+          FullWidthFormOf("E"), FullWidthFormOf("e")}) {
+        if (!symbol.empty() && symbol != "E" && symbol != "e" &&
+            std::find(symbols.begin(), symbols.end(), symbol) == symbols.end())
+            symbols.emplace_back(symbol);
+    }
+    return symbols;
+}
 
-// ------------------------------------------------------------ the scanner
+std::int64_t GroupSizeOr(int size, std::int64_t fallback) { return size > 0 ? size : fallback; }
+
+// ------------------------------------------------------------ what the scanner sees
 
 // Where blanks may stand: around the number only (spaces and ideographic
 // spaces), or anywhere between two of its characters (tabs and line feeds
@@ -275,9 +265,10 @@ enum class Fault {
     ExponentWithoutDigits,  // an exponent symbol, perhaps a sign, and no digit
 };
 
-// Room beyond the text's length in a DigitBuffer: the text's digits and
-// decimal mark become at most one byte each, then ToOneWholeDigit() may add
-// a point, and AppendExponent() an "e" and an exponent's sign and digits.
+// Room beyond the text's length in a DigitBuffer: every character of the
+// number (digit, mark, exponent symbol, sign) becomes at most one byte, then
+// ToOneWholeDigit() may add a point, and AppendExponent() an "e" and an
+// exponent's sign and digits.
 constexpr std::size_t kExponentChars = 1 + (std::numeric_limits<std::int64_t>::digits10 + 1);  // sign, digits
 constexpr std::size_t kRoomBeyondText = 1 + 1 + kExponentChars;  // the point, "e", the exponent
 
@@ -295,8 +286,8 @@ public:
     DigitBuffer(const DigitBuffer&) = delete;
     DigitBuffer& operator=(const DigitBuffer&) = delete;
 
-    char* First() const { return first_; }
-    char* Limit() const { return limit_; }
+    char* First() { return first_; }
+    char* Limit() { return limit_; }
 
 private:
     static constexpr std::size_t kShortText = 32;
@@ -307,19 +298,21 @@ private:
 };
 
 // What the scanner saw: the number as std::from_chars reads it, without its
-// sign, in a DigitBuffer.
+// sign, in a DigitBuffer; and its digits as an integer while they fit.
 struct ScannedNumber {
     bool negative = false;
-    char* first = nullptr;  // the ASCII digits, with a period where the decimal mark stood
-    char* last = nullptr;
-    char* limit = nullptr;       // the end of the buffer's room
-    std::size_t point = 0;       // digits before the decimal mark
-    std::int64_t exponent = 0;   // 0 where there is none, or it has no digits
+    char* first = nullptr;        // the ASCII digits, with a period where the decimal mark stood
+    char* last = nullptr;         // past them and the exponent
+    char* limit = nullptr;        // the end of the buffer's room
+    char* mantissaEnd = nullptr;  // where the exponent's "e" stands, or `last`
+    std::int64_t point = 0;       // digits before the decimal mark
+    std::int64_t digits = 0;      // digits before the exponent
+    std::int64_t fractionDigits = 0;
+    std::uint64_t mantissa =
+        0;                      // the digits as an integer, exact while they are at most 19 bar leading zeros
+    std::int64_t exponent = 0;  // 0 where there is none, or it has no digits
     const char* rest = nullptr;  // in the text: past the number and the blanks after it
     Fault fault = Fault::None;
-
-    std::string_view Digits() const { return {first, static_cast<std::size_t>(last - first)}; }
-    bool HasDigit() const { return point > 0 || Digits().size() > point + 1; }  // before or after the period
 
     void Report(Fault found) {
         if (fault == Fault::None) fault = found;
@@ -328,21 +321,17 @@ struct ScannedNumber {
         if (last == limit) std::abort();  // cannot be: see kRoomBeyondText
         *last++ = c;
     }
-    void Append(const char* from, const char* to) {
-        if (to - from > limit - last) std::abort();  // cannot be: see kRoomBeyondText
-        char* out = last;  // a loop, not std::memcpy: no call for the few digits of an entry
-        while (from != to) *out++ = *from++;
-        last = out;
-    }
     void AppendExponent(std::int64_t value) {
         Append('e');
         const auto [end, error] = std::to_chars(last, limit, value);
         if (error != std::errc()) std::abort();  // cannot be: see kRoomBeyondText
         last = end;
     }
-    // Rewrites the digits as d.ddd, the first significant digit (there is
-    // one) before the period: they then count from 10^magnitude.
+    // Rewrites the digits without their exponent as d.ddd, the first
+    // significant digit (there is one) before the period: they then count
+    // from 10^magnitude.
     void ToOneWholeDigit() {
+        last = mantissaEnd;
         char* kept = first;
         for (const char* at = first; at != last; ++at) {
             if (*at == '.' || (*at == '0' && kept == first)) continue;
@@ -353,174 +342,223 @@ struct ScannedNumber {
         std::memmove(first + 2, first + 1, static_cast<std::size_t>(last - first - 2));
         first[1] = '.';
         point = 1;
+        mantissaEnd = last;
     }
 };
 
 // Past this an exponent cannot grow any further in meaning: it only has to
-// stay far beyond the range of a double whatever the number of digits.
+// stay far beyond the range of a double whatever the number of digits. An
+// exponent of at most kExponentDigits digits is below it.
 constexpr std::int64_t kExponentCap = std::int64_t{1} << 50;
+constexpr std::ptrdiff_t kExponentDigits = 15;
 
 // A sign found in the text: where it ends, and whether it is a minus.
-struct Sign {
+struct FoundSign {
     const char* end = nullptr;  // nullptr: no sign
     bool minus = false;
 };
 
-// A digit found in the text: its value (-1 for none), and where the scanner
-// goes on (past the blanks before it, and past the digit).
-struct Digit {
-    int value = -1;
-    const char* end = nullptr;
-};
+// ------------------------------------------------------------ the scanner
 
 class Scanner {
 public:
-    Scanner(std::string_view text, const NumericConventions& conventions, Blanks blanks,
-            ScannedNumber& number)
-        : conventions_(conventions),
+    using ByteClass = NumberRules::ByteClass;
+    using DigitKind = NumberRules::DigitKind;
+    using Sign = NumberRules::Sign;
+
+    Scanner(const NumberRules::Prepared& rules, std::string_view text, Blanks blanks, ScannedNumber& number)
+        : rules_(rules),
           at_(text.data()),
           end_(text.data() + text.size()),
           blanksInside_(blanks == Blanks::Anywhere),
           number_(number) {}
 
-    void Run() {
-        at_ = PastBlanks(at_);
-        if (const Sign sign = SignAt(at_); sign.end != nullptr) {
-            number_.negative = sign.minus;
-            at_ = sign.end;
-        }
-        TakeDigitKind(ZeroOfFirstDigit(at_, end_, conventions_.zeroDigit));
-        ReadWholePart();
-        ReadFraction();
-        if (number_.HasDigit())
-            ReadExponent();
-        else
-            number_.Report(Fault::NoDigit);
-        number_.rest = PastBlanks(at_);
+    // What the scanner sees in `text`, its digits written into `buffer`.
+    static ScannedNumber Scan(const NumberRules::Prepared& rules, std::string_view text, Blanks blanks,
+                              DigitBuffer& buffer) {
+        ScannedNumber number;
+        number.first = number.last = buffer.First();
+        number.limit = buffer.Limit();
+        Scanner(rules, text, blanks, number).Run();
+        if (number.mantissaEnd == nullptr) number.mantissaEnd = number.last;
+        return number;
     }
 
 private:
+    // The kind of digits is fixed at the first digit: after the blanks, or
+    // after the sign (no sign begins with a digit), or after a decimal mark
+    // that the digit's kind takes.
+    void Run() {
+        at_ = PastBlanks(at_);
+        kind_ = KindOfDigitAt(at_);
+        if (kind_ == nullptr) ReadSign();
+        if (kind_ != nullptr) {
+            ReadWholePart();
+            if (MayBeginMark(at_)) ReadFraction();
+        } else if (MayBeginMark(at_)) {
+            ReadLeadingFraction();
+        }
+        if (number_.digits == 0)
+            number_.Report(Fault::NoDigit);
+        else if (at_ != end_)
+            ReadExponent();
+        number_.rest = PastBlanks(at_);
+    }
+
+    ByteClass ClassOf(const char* at) const { return rules_.byteClasses[static_cast<unsigned char>(*at)]; }
+
+    // Whether a mark, a sign or a symbol may begin at `at` (a blank may be
+    // the typed stand-in of a group mark).
+    bool MayBeginMark(const char* at) const {
+        if (at == end_) return false;
+        const ByteClass byteClass = ClassOf(at);
+        return byteClass == ByteClass::MayBegin || byteClass == ByteClass::Blank;
+    }
+
+    // The length of the blank at `at`: a space or an ideographic space, and
+    // where blanks may stand anywhere a tab or line feed too; 0 for anything
+    // else.
+    std::size_t BlankAt(const char* at) const {
+        if (at == end_) return 0;
+        switch (ClassOf(at)) {
+        case ByteClass::Blank:
+            return 1;
+        case ByteClass::TabOrLineFeed:
+            return blanksInside_ ? 1 : 0;
+        case ByteClass::MayBegin:
+            return StartsWith(at, end_, kIdeographicSpace) ? kIdeographicSpace.size() : 0;
+        default:
+            return 0;
+        }
+    }
+
     // Past the blanks that may stand around the number.
     const char* PastBlanks(const char* at) const {
-        while (const std::size_t blank = BlankAt(at, end_, blanksInside_)) at += blank;
+        while (const std::size_t blank = BlankAt(at)) at += blank;
         return at;
     }
 
     // Past the blanks that may stand between two characters of the number.
     const char* PastInnerBlanks(const char* at) const { return blanksInside_ ? PastBlanks(at) : at; }
 
-    Digit DigitAt(const char* at) const {
-        at = PastInnerBlanks(at);
-        const int value = kind_->ValueAt(at, end_);
-        return {value, value < 0 ? at : at + kind_->Length()};
-    }
-
-    // A run of ASCII digits from at_ on, copied as it stands, eight at a
-    // time while it lasts; gives how many.
-    std::int64_t CopyAsciiDigits() {
-        const char* last = at_;
-        while (end_ - last >= 8 && AreEightAsciiDigits(last)) last += 8;
-        while (last != end_ && IsAsciiDigit(*last)) ++last;
-        number_.Append(at_, last);
-        const std::int64_t count = last - at_;
-        at_ = last;
-        return count;
-    }
-
-    // Appends the run of digits of the number's kind from at_ on; gives how
-    // many.
-    std::int64_t CopyDigitsOfKind() {
-        if (fastPaths && kind_->Zero() == U'0') return CopyAsciiDigits();
-        std::int64_t count = 0;
-        for (int digit; (digit = kind_->ValueAt(at_, end_)) >= 0; ++count) {
-            number_.Append(static_cast<char>('0' + digit));
-            at_ += kind_->Length();
+    // The value (0 to 9) of the digit of `kind` at `at`, or -1. Unicode
+    // encodes each kind as ten code points in a row from one whose last
+    // hexadecimal digit is 0 or 6, so that in UTF-8 the ten share every byte
+    // but the last, which counts up from the zero's.
+    int DigitValueAt(const DigitKind& kind, const char* at) const {
+        const std::size_t last = kind.length - 1;
+        if (static_cast<std::size_t>(end_ - at) <= last) return -1;
+        for (std::size_t i = 0; i < last; ++i) {
+            if (at[i] != kind.zero[i]) return -1;
         }
-        return count;
+        const unsigned value =
+            static_cast<unsigned char>(at[last]) - static_cast<unsigned char>(kind.zero[last]);
+        return value < 10 ? static_cast<int>(value) : -1;
     }
 
-    // Appends the digits from at_ on, passing over the blanks that may stand
-    // between them; gives how many.
-    std::int64_t ReadDigits() {
-        std::int64_t count = CopyDigitsOfKind();
+    // The kind of the digit at `at`, ASCII, the locale's own or full-width;
+    // nullptr where no digit stands there.
+    const DigitKind* KindOfDigitAt(const char* at) const {
+        if (at == end_) return nullptr;
+        if (IsAsciiDigit(*at)) return &rules_.kinds[0];
+        if (IsAscii(*at)) return nullptr;
+        for (const DigitKind& kind : {std::cref(rules_.kinds[1]), std::cref(rules_.kinds[2])}) {
+            if (kind.length != 0 && DigitValueAt(kind, at) >= 0) return &kind;
+        }
+        return nullptr;
+    }
+
+    // The length of the first of `forms` at `at`, or 0.
+    std::size_t MarkAt(const std::vector<std::string>& forms, const char* at) const {
+        for (const std::string& form : forms) {
+            if (StartsWith(at, end_, form)) return form.size();
+        }
+        return 0;
+    }
+
+    // Appends the run of digits of the number's kind from at_ on (the
+    // buffer has room: see DigitBuffer), counting them into `value`; gives
+    // how many. The loop keeps what it counts in locals: the digits it
+    // writes could otherwise alias them.
+    std::int64_t ReadRun(std::uint64_t& value) {
+        const char* at = at_;
+        const char* const end = end_;
+        char* out = number_.last;
+        std::uint64_t counted = value;  // wraps past 19 digits, then unused
+        if (kind_->length == 1) {
+            for (; at != end && IsAsciiDigit(*at); ++at) {
+                counted = counted * 10 + static_cast<unsigned>(*at - '0');
+                *out++ = *at;
+            }
+        } else {
+            for (int digit; (digit = DigitValueAt(*kind_, at)) >= 0; at += kind_->length) {
+                counted = counted * 10 + static_cast<unsigned>(digit);
+                *out++ = static_cast<char>('0' + digit);
+            }
+        }
+        const std::int64_t digits = out - number_.last;
+        number_.last = out;
+        value = counted;
+        at_ = at;
+        return digits;
+    }
+
+    // Appends the digits from at_ on, passing over the blanks that may
+    // stand between them, counting them into `value`; gives how many.
+    std::int64_t ReadDigits(std::uint64_t& value) {
+        std::int64_t count = ReadRun(value);
         while (blanksInside_) {
             const char* next = PastBlanks(at_);
             if (next == at_) break;
             at_ = next;
-            count += CopyDigitsOfKind();
+            count += ReadRun(value);
         }
         return count;
     }
 
-    // The marks that the number's kind of digits takes: the locale's own, and
-    // for ASCII and full-width digits in a locale of other digits the
-    // Latin-digit ones, unless one of those is the locale's own mark of the
-    // other kind. A group mark that is the decimal mark too counts as the
-    // decimal mark.
-    void TakeDigitKind(char32_t zero) {
-        kind_.emplace(zero);
-        const std::string_view decimal = DecimalMarkOf(conventions_);
-        const std::string_view group = conventions_.groupMark;
-        const std::string_view typedGroup = TypedStandIn(group);
-        const std::string_view ownGroup = SameMark(group, decimal) ? std::string_view() : group;
-        const std::string_view ownTypedGroup =
-            SameMark(typedGroup, decimal) ? std::string_view() : typedGroup;
-        std::string_view latinDecimal;
-        std::string_view latinGroup;
-        if (zero != conventions_.zeroDigit) {
-            latinDecimal = conventions_.latinDecimalMark;
-            latinGroup = conventions_.latinGroupMark;
-            if (SameMark(latinDecimal, ownGroup) || SameMark(latinDecimal, ownTypedGroup) ||
-                SameMark(latinDecimal, latinGroup))
-                latinDecimal = {};
-            if (SameMark(latinGroup, decimal)) latinGroup = {};
-        }
-        decimalMarks_ = MarkForms(decimal, {}, latinDecimal);
-        groupMarks_ = MarkForms(ownGroup, ownTypedGroup, latinGroup);
+    // The digits of the number before its exponent.
+    std::int64_t ReadMantissaDigits() {
+        const std::int64_t count = ReadDigits(number_.mantissa);
+        number_.digits += count;
+        return count;
     }
 
     // A sign: an ASCII one, or the locale's own, with the direction marks
-    // that the locale writes around it.
-    Sign SignAt(const char* at) const {
+    // that the locale writes around it. Sets the kind of the digit after it.
+    void ReadSign() {
+        const FoundSign sign = SignAt(at_);
+        if (sign.end == nullptr) return;
+        number_.negative = sign.minus;
+        at_ = PastInnerBlanks(sign.end);
+        kind_ = KindOfDigitAt(at_);
+    }
+
+    FoundSign SignAt(const char* at) const {
         if (at == end_) return {};
         if (*at == '-' || *at == '+') return {PastDirectionMarks(at + 1), *at == '-'};
-        // No sign begins with a digit.
-        if (IsAscii(*at) || ZeroOfDigitAt(at, end_, conventions_.zeroDigit) != kNoDigit) return {};
+        if (IsAscii(*at)) return {};
         const char* const start = PastInnerBlanks(PastDirectionMarks(at));
-        const std::pair<std::string_view, bool> signs[] = {
-            {"-", true},
-            {"+", false},
-            {WithoutDirectionMarks(conventions_.minusSign), true},
-            {WithoutDirectionMarks(conventions_.plusSign), false},
-            {WithoutDirectionMarks(conventions_.latinMinusSign), true},
-            {WithoutDirectionMarks(conventions_.latinPlusSign), false},
-            {FullWidthFormOf("-"), true},
-            {FullWidthFormOf("+"), false}};
-        for (const auto& [sign, minus] : signs) {
-            if (const char* signEnd = WordEnd(start, sign)) return {PastDirectionMarks(signEnd), minus};
+        for (const Sign& sign : rules_.signs) {
+            if (const char* signEnd = WordEnd(start, sign.form))
+                return {PastDirectionMarks(signEnd), sign.minus};
         }
         return {};
     }
 
     // Past the direction marks at `at`, where the locale writes any.
     const char* PastDirectionMarks(const char* at) const {
+        if (!rules_.writesDirectionMarks) return at;
         for (;;) {
             const char* next = PastInnerBlanks(at);
             const std::size_t length = DirectionMarkAt(next, end_);
-            if (length == 0 || !WritesDirectionMarks()) return at;
+            if (length == 0) return at;
             at = next + length;
         }
-    }
-
-    bool WritesDirectionMarks() const {
-        return HasDirectionMark(conventions_.minusSign) || HasDirectionMark(conventions_.plusSign) ||
-               HasDirectionMark(conventions_.latinMinusSign) || HasDirectionMark(conventions_.latinPlusSign);
     }
 
     // The end of `word` (a sign, an exponent symbol) at `at`, with the blanks
     // that may stand between its characters; or nullptr.
     const char* WordEnd(const char* at, std::string_view word) const {
-        if (word.empty()) return nullptr;
         for (std::size_t i = 0; i < word.size();) {
             if (i > 0) at = PastInnerBlanks(at);
             const std::size_t length = std::min(CharLength(word[i]), word.size() - i);
@@ -535,57 +573,81 @@ private:
     // the locale's secondary size, the lowest one of its primary size. A
     // group mark counts only between two digits.
     void ReadWholePart() {
-        std::int64_t groupDigits = ReadDigits();
-        number_.point = static_cast<std::size_t>(groupDigits);
-        if (groupDigits == 0) return;
+        std::int64_t group = ReadMantissaDigits();
+        number_.point = group;
         bool grouped = false;
-        for (;;) {
-            const std::size_t mark = groupMarks_.LengthAt(at_, end_);
-            if (mark == 0 || DigitAt(at_ + mark).value < 0) break;
-            if (grouped && groupDigits != SecondaryGroupSize()) number_.Report(Fault::GroupOutOfPlace);
+        while (MayBeginMark(at_)) {
+            const std::size_t mark = MarkAt(kind_->groupMarks, at_);
+            if (mark == 0) break;
+            const char* const markAt = at_;
+            at_ = PastInnerBlanks(at_ + mark);
+            const std::int64_t next = ReadMantissaDigits();
+            if (next == 0) {
+                at_ = markAt;
+                break;
+            }
+            if (grouped && group != rules_.secondaryGroupSize) number_.Report(Fault::GroupOutOfPlace);
             grouped = true;
-            at_ += mark;
-            groupDigits = ReadDigits();
-            number_.point += static_cast<std::size_t>(groupDigits);
+            group = next;
+            number_.point += next;
         }
-        if (grouped && groupDigits != PrimaryGroupSize()) number_.Report(Fault::GroupOutOfPlace);
-    }
-
-    std::int64_t PrimaryGroupSize() const {
-        return conventions_.primaryGroupSize > 0 ? conventions_.primaryGroupSize
-                                                 : NumericConventions{}.primaryGroupSize;
-    }
-    std::int64_t SecondaryGroupSize() const {
-        return conventions_.secondaryGroupSize > 0 ? conventions_.secondaryGroupSize : PrimaryGroupSize();
+        if (grouped && group != rules_.primaryGroupSize) number_.Report(Fault::GroupOutOfPlace);
     }
 
     void ReadFraction() {
-        const std::size_t mark = decimalMarks_.LengthAt(at_, end_);
+        const std::size_t mark = MarkAt(kind_->decimalMarks, at_);
         if (mark == 0) return;
         at_ += mark;
         number_.Append('.');
-        ReadDigits();
+        number_.fractionDigits = ReadMantissaDigits();
+    }
+
+    // A number that begins with its decimal mark (".5"): the mark counts
+    // where the kind of the digit after it takes it.
+    void ReadLeadingFraction() {
+        for (const DigitKind& kind : rules_.kinds) {
+            const std::size_t mark = kind.length == 0 ? 0 : MarkAt(kind.decimalMarks, at_);
+            if (mark == 0) continue;
+            const char* const digit = PastInnerBlanks(at_ + mark);
+            if (KindOfDigitAt(digit) != &kind) continue;
+            kind_ = &kind;
+            at_ = digit;
+            number_.Append('.');
+            number_.fractionDigits = ReadMantissaDigits();
+            return;
+        }
     }
 
     // The exponent counts only where at least one digit follows its symbol.
+    // Its digits go into the buffer as they stand, after an "e" and its sign.
     void ReadExponent() {
-        const char* at = ExponentSymbolEnd(at_);
-        if (at == nullptr) return;
-        at = PastInnerBlanks(at);
-        const Sign sign = SignAt(at);
-        if (sign.end != nullptr) at = sign.end;
-        std::int64_t exponent = 0;
-        bool anyDigit = false;
-        for (Digit digit; (digit = DigitAt(at)).value >= 0; at = digit.end) {
-            if (exponent < kExponentCap) exponent = exponent * 10 + digit.value;
-            anyDigit = true;
-        }
-        if (!anyDigit) {
+        const char* const start = at_;
+        const char* const symbolEnd = ExponentSymbolEnd(at_);
+        if (symbolEnd == nullptr) return;
+        const FoundSign sign = SignAt(PastInnerBlanks(symbolEnd));
+        at_ = sign.end != nullptr ? sign.end : PastInnerBlanks(symbolEnd);
+        char* const mantissaEnd = number_.last;
+        number_.Append('e');
+        if (sign.minus) number_.Append('-');
+        const char* const digits = number_.last;
+        std::uint64_t exponent = 0;
+        if (ReadDigits(exponent) == 0) {
+            at_ = start;
+            number_.last = mantissaEnd;
             number_.Report(Fault::ExponentWithoutDigits);
             return;
         }
-        number_.exponent = sign.minus ? -exponent : exponent;
-        at_ = at;
+        number_.mantissaEnd = mantissaEnd;
+        const std::int64_t capped =
+            ExponentWithin(digits, number_.last) ? static_cast<std::int64_t>(exponent) : kExponentCap;
+        number_.exponent = sign.minus ? -capped : capped;
+    }
+
+    // Whether the exponent digits from `first` to `last` count less than
+    // kExponentCap: at most kExponentDigits after their leading zeros.
+    static bool ExponentWithin(const char* first, const char* last) {
+        while (last - first > kExponentDigits && *first == '0') ++first;
+        return last - first <= kExponentDigits;
     }
 
     // The end of the exponent symbol at `at`: E, e, the locale's own in
@@ -593,80 +655,103 @@ private:
     const char* ExponentSymbolEnd(const char* at) const {
         if (at == end_) return nullptr;
         if (*at == 'E' || *at == 'e') return at + 1;
-        for (const std::string_view symbol : {std::string_view(conventions_.exponentSymbol),
-                                              std::string_view(conventions_.otherCaseExponentSymbol),
-                                              FullWidthFormOf("E"), FullWidthFormOf("e")}) {
+        if (!MayBeginMark(at)) return nullptr;
+        for (const std::string& symbol : rules_.exponentSymbols) {
             if (const char* symbolEnd = WordEnd(at, symbol)) return symbolEnd;
         }
         return nullptr;
     }
 
-    const NumericConventions& conventions_;
+    const NumberRules::Prepared& rules_;
     const char* at_;
     const char* const end_;
-    const bool blanksInside_;        // and tabs and line feeds count as blanks
-    std::optional<DigitKind> kind_;  // known once the sign is read; built in place, never copied
-    MarkForms decimalMarks_;
-    MarkForms groupMarks_;
+    const bool blanksInside_;          // and tabs and line feeds count as blanks
+    const DigitKind* kind_ = nullptr;  // known at the first digit
     ScannedNumber& number_;
 };
 
-ScannedNumber Scan(std::string_view text, const NumericConventions& conventions, Blanks blanks,
-                   const DigitBuffer& buffer) {
-    ScannedNumber number;
-    number.first = number.last = buffer.First();
-    number.limit = buffer.Limit();
-    Scanner(text, conventions, blanks, number).Run();
-    return number;
-}
-
 // ------------------------------------------------------------ the value
 
-// A number without an exponent of at most this many digits and period lies
-// well inside the range of a double (10^300 and 10^-300 do).
-constexpr std::size_t kDigitsWithinRange = 300;
+// A number whose digits before the decimal mark, with its exponent, count
+// at most this many lies within the range of a double: it is below 10^308.
+constexpr std::int64_t kMostWholeDigitsWithinRange = 308;
 
 // From this exponent on std::from_chars stops counting one; a long run of
 // digits can make up for such an exponent.
 constexpr std::int64_t kLargestPlainExponent = 1'000'000;
 
-// Whether the number is one that lies well within the range of a double
-// whatever its digits: no exponent, and at most kDigitsWithinRange digits.
-bool IsPlainWithinRange(const ScannedNumber& number) {
-    return number.exponent == 0 && number.Digits().size() <= kDigitsWithinRange;
-}
-
 // The power of ten that the first significant digit counts (0 for the
 // units, -1 for the tenths), exponent included: the value lies in
 // [10^magnitude, 10^(magnitude + 1)). Nothing for a number of zeros.
 std::optional<std::int64_t> MagnitudeOf(const ScannedNumber& number) {
-    const std::string_view digits = number.Digits();
+    const std::string_view digits(number.first, static_cast<std::size_t>(number.mantissaEnd - number.first));
     const std::size_t first = digits.find_first_not_of("0.");
     if (first == std::string_view::npos) return std::nullopt;
-    const auto point = static_cast<std::int64_t>(number.point);
+    const std::int64_t point = number.point;
     const auto significant = static_cast<std::int64_t>(first);
     return (significant < point ? point - significant - 1 : point - significant) + number.exponent;
 }
 
-// The value of a scanned number with a digit, read by std::from_chars:
-// beyond the range of a double plus or minus infinity, below it a signed
-// zero. Appends the exponent to the number's digits where it has one.
-double ValueOf(ScannedNumber& number) {
+// The powers of ten that a double holds exactly.
+constexpr std::array<double, 23> kExactPowersOfTen{1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                   1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                                   1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// The most digits, leading zeros aside, that a std::uint64_t always holds.
+constexpr std::int64_t kMantissaDigits = 19;
+
+// Whether the mantissa holds the digits whole: at most kMantissaDigits of
+// them after the leading zeros, which are counted only for a long number.
+bool MantissaIsWhole(const ScannedNumber& number) {
+    if (number.digits <= kMantissaDigits) return true;
+    const std::string_view digits(number.first, static_cast<std::size_t>(number.mantissaEnd - number.first));
+    const std::size_t significant = digits.find_first_not_of("0.");
+    if (significant == std::string_view::npos) return true;
+    const std::size_t point = digits.find('.');
+    const std::int64_t pointAfter = point != std::string_view::npos && point > significant ? 1 : 0;
+    return static_cast<std::int64_t>(digits.size() - significant) - pointAfter <= kMantissaDigits;
+}
+
+// The value, where the digits as an integer and the power of ten that
+// scales them are both exact doubles: one multiplication or division then
+// rounds it correctly (Clinger's fast path, as fast_float takes it).
+std::optional<double> ExactValueOf(const ScannedNumber& number) {
+    constexpr std::uint64_t kExactIntegers = std::uint64_t{1} << 53;
+    constexpr auto kPowers = static_cast<std::int64_t>(kExactPowersOfTen.size());
+    const std::int64_t power = number.exponent - number.fractionDigits;
+    if (power <= -kPowers || power >= kPowers || !MantissaIsWhole(number) || number.mantissa > kExactIntegers)
+        return std::nullopt;
+    const auto mantissa = static_cast<double>(number.mantissa);
+    return power < 0 ? mantissa / kExactPowersOfTen[static_cast<std::size_t>(-power)]
+                     : mantissa * kExactPowersOfTen[static_cast<std::size_t>(power)];
+}
+
+// The value of the digits as they stand in the buffer, read by
+// std::from_chars: beyond the range of a double infinity, below it zero
+// (the sign is the caller's).
+double FromChars(const ScannedNumber& number) {
     double value = 0.0;
-    const std::string_view digits = number.Digits();
-    if (fastPaths && IsPlainWithinRange(number)) {
-        std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    const auto [end, error] = std::from_chars(number.first, number.last, value);
+    if (error == std::errc::result_out_of_range)
+        value = MagnitudeOf(number).value_or(0) > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+    return value;
+}
+
+// The value of a scanned number with a digit: beyond the range of a double
+// plus or minus infinity, below it a signed zero. An exponent so large that
+// std::from_chars would stop counting it is folded into the digits'
+// magnitude first.
+double ValueOf(ScannedNumber& number, bool fastPaths) {
+    double value = 0.0;
+    if (const std::optional<double> exact = fastPaths ? ExactValueOf(number) : std::nullopt) {
+        value = *exact;
+    } else if (number.exponent > -kLargestPlainExponent && number.exponent < kLargestPlainExponent) {
+        value = FromChars(number);
     } else if (const std::optional<std::int64_t> magnitude = MagnitudeOf(number)) {
-        std::int64_t exponent = number.exponent;
-        if (exponent <= -kLargestPlainExponent || exponent >= kLargestPlainExponent) {
-            number.ToOneWholeDigit();
-            exponent = *magnitude;
-        }
-        if (exponent != 0) number.AppendExponent(exponent);
-        const std::string_view read = number.Digits();
-        const auto [end, error] = std::from_chars(read.data(), read.data() + read.size(), value);
-        if (error == std::errc::result_out_of_range)
-            value = *magnitude > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+        number.ToOneWholeDigit();
+        number.exponent = *magnitude;
+        if (*magnitude != 0) number.AppendExponent(*magnitude);
+        value = FromChars(number);
     }
     return number.negative ? -value : value;
 }
@@ -695,32 +780,96 @@ char* WriteSignificantDigits(double value, std::array<char, kMostWrittenChars>& 
 
 }  // namespace
 
-void SetFastPaths(bool enabled) { fastPaths = enabled; }
+// ------------------------------------------------------------ the rules
 
-double LeadingNumberValue(std::string_view text, const NumericConventions& conventions) {
-    const DigitBuffer buffer(text.size());
-    ScannedNumber number = Scan(text, conventions, Blanks::Anywhere, buffer);
-    return number.HasDigit() ? ValueOf(number) : 0.0;
+namespace {
+
+// What each byte may begin, for the scanner's first look at it.
+std::array<NumberRules::ByteClass, 256> ByteClassesOf(const NumberRules::Prepared& prepared) {
+    using ByteClass = NumberRules::ByteClass;
+    std::array<ByteClass, 256> classes{};
+    const auto mayBegin = [&classes](std::string_view form) {
+        if (!form.empty()) classes[static_cast<unsigned char>(form[0])] = ByteClass::MayBegin;
+    };
+    for (const std::string_view form : {std::string_view("+"), std::string_view("-"), std::string_view("E"),
+                                        std::string_view("e"), kIdeographicSpace})
+        mayBegin(form);
+    for (const NumberRules::DigitKind& kind : prepared.kinds) {
+        if (kind.length > 1) mayBegin(std::string_view(kind.zero.data(), kind.length));
+        for (const std::string& form : kind.decimalMarks) mayBegin(form);
+        for (const std::string& form : kind.groupMarks) mayBegin(form);
+    }
+    for (const NumberRules::Sign& sign : prepared.signs) mayBegin(sign.form);
+    for (const std::string& symbol : prepared.exponentSymbols) mayBegin(symbol);
+    if (prepared.writesDirectionMarks) {
+        for (const std::string_view mark : kDirectionMarks) mayBegin(mark);
+    }
+    for (char digit = '0'; digit <= '9'; ++digit)
+        classes[static_cast<unsigned char>(digit)] = ByteClass::Digit;
+    classes[' '] = ByteClass::Blank;
+    classes['\t'] = classes['\n'] = ByteClass::TabOrLineFeed;
+    return classes;
 }
 
-bool IsNumberText(std::string_view text, const NumericConventions& conventions) {
-    const DigitBuffer buffer(text.size());
-    ScannedNumber number = Scan(text, conventions, Blanks::Around, buffer);
+NumberRules::Prepared PreparedOf(const NumericConventions& conventions) {
+    NumberRules::Prepared prepared;
+    prepared.kinds[0] = DigitKindOf(kAsciiZero, conventions);
+    if (conventions.zeroDigit != kAsciiZero)
+        prepared.kinds[1] = DigitKindOf(conventions.zeroDigit, conventions);
+    prepared.kinds[2] = DigitKindOf(kFullWidthZero, conventions);
+    prepared.signs = SignsOf(conventions);
+    prepared.exponentSymbols = ExponentSymbolsOf(conventions);
+    prepared.writesDirectionMarks =
+        HasDirectionMark(conventions.minusSign) || HasDirectionMark(conventions.plusSign) ||
+        HasDirectionMark(conventions.latinMinusSign) || HasDirectionMark(conventions.latinPlusSign);
+    prepared.primaryGroupSize =
+        GroupSizeOr(conventions.primaryGroupSize, NumericConventions{}.primaryGroupSize);
+    prepared.secondaryGroupSize = GroupSizeOr(conventions.secondaryGroupSize, prepared.primaryGroupSize);
+    prepared.byteClasses = ByteClassesOf(prepared);
+    return prepared;
+}
+
+}  // namespace
+
+NumberRules::NumberRules(const NumericConventions& conventions)
+    : prepared_(PreparedOf(conventions)),
+      decimalMark_(DecimalMarkOf(conventions)),
+      zeroDigit_(conventions.zeroDigit) {}
+
+double NumberRules::LeadingNumberValue(std::string_view text) const {
+    DigitBuffer buffer(text.size());
+    ScannedNumber number = Scanner::Scan(prepared_, text, Blanks::Anywhere, buffer);
+    return number.digits > 0 ? ValueOf(number, fastPaths_) : 0.0;
+}
+
+bool NumberRules::IsNumberText(std::string_view text) const {
+    DigitBuffer buffer(text.size());
+    ScannedNumber number = Scanner::Scan(prepared_, text, Blanks::Around, buffer);
     if (number.fault != Fault::None || number.rest != text.data() + text.size()) return false;
-    return (fastPaths && IsPlainWithinRange(number)) || std::isfinite(ValueOf(number));
+    return number.point + number.exponent <= kMostWholeDigitsWithinRange ||
+           std::isfinite(ValueOf(number, fastPaths_));
 }
 
-std::string NumberToText(double value, const NumericConventions& conventions) {
+std::optional<double> NumberRules::NumberOf(std::string_view text) const {
+    DigitBuffer buffer(text.size());
+    ScannedNumber number = Scanner::Scan(prepared_, text, Blanks::Around, buffer);
+    if (number.fault != Fault::None || number.rest != text.data() + text.size()) return std::nullopt;
+    const double value = ValueOf(number, fastPaths_);
+    if (!std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+std::string NumberRules::NumberToText(double value) const {
     if (value == 0.0) value = 0.0;  // no minus sign on a negative zero
     std::array<char, kMostWrittenChars> buffer;
     char* const first = buffer.data();
     char* const last = WriteSignificantDigits(value, buffer);
 
-    const std::string_view decimal = DecimalMarkOf(conventions);
+    const std::string_view decimal = decimalMark_;
     auto* const point =
         decimal == "." ? nullptr
                        : static_cast<char*>(std::memchr(first, '.', static_cast<std::size_t>(last - first)));
-    if (conventions.zeroDigit == U'0' && (point == nullptr || decimal.size() == 1)) {
+    if (zeroDigit_ == U'0' && (point == nullptr || decimal.size() == 1)) {
         if (point != nullptr) *point = decimal[0];
         return std::string(first, last);
     }
@@ -732,13 +881,25 @@ std::string NumberToText(double value, const NumericConventions& conventions) {
             text += decimal;
         } else if (IsAsciiDigit(*at)) {
             std::array<char, kMostCharBytes> digit;
-            const char32_t code = conventions.zeroDigit + static_cast<char32_t>(*at - '0');
+            const char32_t code = zeroDigit_ + static_cast<char32_t>(*at - '0');
             text.append(digit.data(), EncodeUtf8(code, digit.data()));
         } else {
             text += *at;
         }
     }
     return text;
+}
+
+double LeadingNumberValue(std::string_view text, const NumericConventions& conventions) {
+    return NumberRules(conventions).LeadingNumberValue(text);
+}
+
+bool IsNumberText(std::string_view text, const NumericConventions& conventions) {
+    return NumberRules(conventions).IsNumberText(text);
+}
+
+std::string NumberToText(double value, const NumericConventions& conventions) {
+    return NumberRules(conventions).NumberToText(value);
 }
 
 }  // namespace area

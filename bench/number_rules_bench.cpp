@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The pole-figury developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The number rules measured against the standard library's own conversions
+// The number rules, prepared once outside the timed loops as the window
+// prepares them, measured against the standard library's own conversions
 // on the same inputs in the same run, and on long pasted texts; and the two
 // reading rules against the readers a program would otherwise call, Qt's
 // QLocale::toDouble and ICU's NumberFormat::parse, on the same typical
@@ -32,27 +33,13 @@
 
 #include "area/calculation.h"
 #include "area/number_rules.h"
+#include "bench/typical_entries.h"
 
 namespace {
 
-const area::NumericConventions kEnglish{".", ","};
-const area::NumericConventions kPolish{",", "\u00A0"};
-
-struct Entry {
-    std::string text;  // as typed
-    const area::NumericConventions* conventions;
-    const char* locale;  // whose conventions they are, for the peers
-    std::string clean;   // what std::from_chars reads
-    double value;
-};
-
-const std::array<Entry, 5> kTypical{{
-    {"3", &kEnglish, "en_US", "3", 3.0},
-    {"12.56", &kEnglish, "en_US", "12.56", 12.56},
-    {" 1 000,5 ", &kPolish, "pl_PL", "1000.5", 1000.5},
-    {"-1.2345678901234E+17", &kEnglish, "en_US", "-1.2345678901234E+17", -1.2345678901234e17},
-    {"0.0314", &kEnglish, "en_US", "0.0314", 0.0314},
-}};
+using bench::Entry;
+using bench::kEnglish;
+using bench::kTypical;
 
 constexpr int kRepetitions = 25;
 
@@ -61,14 +48,19 @@ constexpr int kRepetitions = 25;
 void LeadingNumberValue_Typical(benchmark::State& state) {
     for (auto _ : state) {
         for (const Entry& entry : kTypical)
-            benchmark::DoNotOptimize(area::LeadingNumberValue(entry.text, *entry.conventions));
+            benchmark::DoNotOptimize(entry.rules->LeadingNumberValue(entry.text));
     }
 }
 
 void IsNumberText_Typical(benchmark::State& state) {
     for (auto _ : state) {
-        for (const Entry& entry : kTypical)
-            benchmark::DoNotOptimize(area::IsNumberText(entry.text, *entry.conventions));
+        for (const Entry& entry : kTypical) benchmark::DoNotOptimize(entry.rules->IsNumberText(entry.text));
+    }
+}
+
+void NumberOf_Typical(benchmark::State& state) {
+    for (auto _ : state) {
+        for (const Entry& entry : kTypical) benchmark::DoNotOptimize(entry.rules->NumberOf(entry.text));
     }
 }
 
@@ -84,8 +76,7 @@ void FromChars_Typical(benchmark::State& state) {
 
 void NumberToText_Typical(benchmark::State& state) {
     for (auto _ : state) {
-        for (const Entry& entry : kTypical)
-            benchmark::DoNotOptimize(area::NumberToText(entry.value, *entry.conventions));
+        for (const Entry& entry : kTypical) benchmark::DoNotOptimize(entry.rules->NumberToText(entry.value));
     }
 }
 
@@ -140,6 +131,7 @@ void Typical(benchmark::internal::Benchmark* benchmark) {
 }
 BENCHMARK(LeadingNumberValue_Typical)->Apply(Typical);
 BENCHMARK(IsNumberText_Typical)->Apply(Typical);
+BENCHMARK(NumberOf_Typical)->Apply(Typical);
 BENCHMARK(FromChars_Typical)->Apply(Typical);
 BENCHMARK(NumberToText_Typical)->Apply(Typical);
 BENCHMARK(ToChars_Typical)->Apply(Typical);
@@ -150,8 +142,8 @@ BENCHMARK(IcuNumberFormatParse_Typical)->Apply(Typical);
 
 // An entry in Arabic-Indic digits as Egypt writes it, against the same entry
 // in ASCII digits, in the same conventions.
-const area::NumericConventions kArabic{"\u066B",  "\u066C",  U'\u0660',      3,   3,
-                                       "\u061C-", "\u061C+", "\u0627\u0633", ".", ","};
+const area::NumberRules kArabic(area::NumericConventions{"\u066B", "\u066C", U'\u0660', 3, 3, "\u061C-",
+                                                         "\u061C+", "\u0627\u0633", ".", ","});
 const std::array<std::string, 2> kArabicEntries{
     "\u0661\u0662\u0663\u0664\u0665\u066B\u0666\u0667",  // ١٢٣٤٥٫٦٧
     "12345\u066B67",
@@ -159,27 +151,27 @@ const std::array<std::string, 2> kArabicEntries{
 
 void LeadingNumberValue_Digits(benchmark::State& state) {
     const std::string& text = kArabicEntries[state.range(0)];
-    for (auto _ : state) benchmark::DoNotOptimize(area::LeadingNumberValue(text, kArabic));
+    for (auto _ : state) benchmark::DoNotOptimize(kArabic.LeadingNumberValue(text));
     state.SetLabel(state.range(0) == 0 ? "Arabic-Indic" : "ASCII");
 }
 
 void IsNumberText_Digits(benchmark::State& state) {
     const std::string& text = kArabicEntries[state.range(0)];
-    for (auto _ : state) benchmark::DoNotOptimize(area::IsNumberText(text, kArabic));
+    for (auto _ : state) benchmark::DoNotOptimize(kArabic.IsNumberText(text));
     state.SetLabel(state.range(0) == 0 ? "Arabic-Indic" : "ASCII");
 }
 
 void NumberToText_Digits(benchmark::State& state) {
-    const area::NumericConventions arabicWithAsciiDigits{"\u066B", "\u066C"};
-    const area::NumericConventions& conventions = state.range(0) == 0 ? kArabic : arabicWithAsciiDigits;
-    for (auto _ : state) benchmark::DoNotOptimize(area::NumberToText(12345.67, conventions));
+    const area::NumberRules arabicWithAsciiDigits(area::NumericConventions{"\u066B", "\u066C"});
+    const area::NumberRules& rules = state.range(0) == 0 ? kArabic : arabicWithAsciiDigits;
+    for (auto _ : state) benchmark::DoNotOptimize(rules.NumberToText(12345.67));
     state.SetLabel(state.range(0) == 0 ? "Arabic-Indic" : "ASCII");
 }
 
 // What an East Asian input method types, against the same in ASCII; and an
 // entry in ASCII digits with Egypt's Latin-digit marks, against the same
 // with its own marks.
-const std::array<std::pair<std::string, const area::NumericConventions*>, 4> kTypedEntries{{
+const std::array<std::pair<std::string, const area::NumberRules*>, 4> kTypedEntries{{
     {"\uFF11\uFF12\uFF13\uFF14\uFF15\uFF0E\uFF16\uFF17", &kEnglish},  // １２３４５．６７
     {"12345.67", &kEnglish},
     {"12,345.67", &kArabic},
@@ -187,13 +179,13 @@ const std::array<std::pair<std::string, const area::NumericConventions*>, 4> kTy
 }};
 
 void LeadingNumberValue_Typed(benchmark::State& state) {
-    const auto& [text, conventions] = kTypedEntries[state.range(0)];
-    for (auto _ : state) benchmark::DoNotOptimize(area::LeadingNumberValue(text, *conventions));
+    const auto& [text, rules] = kTypedEntries[state.range(0)];
+    for (auto _ : state) benchmark::DoNotOptimize(rules->LeadingNumberValue(text));
 }
 
 void IsNumberText_Typed(benchmark::State& state) {
-    const auto& [text, conventions] = kTypedEntries[state.range(0)];
-    for (auto _ : state) benchmark::DoNotOptimize(area::IsNumberText(text, *conventions));
+    const auto& [text, rules] = kTypedEntries[state.range(0)];
+    for (auto _ : state) benchmark::DoNotOptimize(rules->IsNumberText(text));
 }
 
 BENCHMARK(LeadingNumberValue_Typed)->Apply(Typical)->DenseRange(0, 3);
@@ -238,16 +230,16 @@ void SetLabel(benchmark::State& state) {
 
 void LeadingNumberValue_Long(benchmark::State& state) {
     const std::string text = LongText(static_cast<Kind>(state.range(0)), state.range(1));
-    const area::NumericConventions& conventions = state.range(0) == kArabicIndicDigits ? kArabic : kEnglish;
-    for (auto _ : state) benchmark::DoNotOptimize(area::LeadingNumberValue(text, conventions));
+    const area::NumberRules& rules = state.range(0) == kArabicIndicDigits ? kArabic : kEnglish;
+    for (auto _ : state) benchmark::DoNotOptimize(rules.LeadingNumberValue(text));
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
     SetLabel(state);
 }
 
 void IsNumberText_Long(benchmark::State& state) {
     const std::string text = LongText(static_cast<Kind>(state.range(0)), state.range(1));
-    const area::NumericConventions& conventions = state.range(0) == kArabicIndicDigits ? kArabic : kEnglish;
-    for (auto _ : state) benchmark::DoNotOptimize(area::IsNumberText(text, conventions));
+    const area::NumberRules& rules = state.range(0) == kArabicIndicDigits ? kArabic : kEnglish;
+    for (auto _ : state) benchmark::DoNotOptimize(rules.IsNumberText(text));
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
     SetLabel(state);
 }
@@ -274,6 +266,18 @@ BENCHMARK(IsNumberText_Long)->Apply(LongTextSizes)->Unit(benchmark::kMicrosecond
 BENCHMARK(FromChars_Long)
     ->ArgsProduct({{kDigits}, {1 << 10, 100 << 10, 10 << 20}})
     ->Unit(benchmark::kMicrosecond);
+
+// A pasted text that stops being a number at its first character: refused
+// in time proportional to where it stops, not to its length.
+void NonNumber_Long(benchmark::State& state) {
+    const std::string text = "x" + LongText(kDigits, state.range(0));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(kEnglish.IsNumberText(text));
+        benchmark::DoNotOptimize(kEnglish.LeadingNumberValue(text));
+    }
+    state.SetLabel("x, then digits: both reading rules");
+}
+BENCHMARK(NonNumber_Long)->Arg(1 << 10)->Arg(100 << 10)->Arg(10 << 20)->Unit(benchmark::kMicrosecond);
 
 // A press of "Oblicz" with three boxes of 10 MB each.
 void Calculate_ThreeBoxesOf10MB(benchmark::State& state) {
@@ -308,6 +312,7 @@ public:
     void PrintRatios() const {
         PrintRatio("LeadingNumberValue", "LeadingNumberValue_Typical", "FromChars_Typical");
         PrintRatio("IsNumberText", "IsNumberText_Typical", "FromChars_Typical");
+        PrintRatio("NumberOf", "NumberOf_Typical", "FromChars_Typical");
         PrintRatio("NumberToText", "NumberToText_Typical", "ToChars_Typical");
         for (const char* rule : {"LeadingNumberValue", "IsNumberText", "NumberToText"}) {
             const std::string name = std::string(rule) + "_Digits";

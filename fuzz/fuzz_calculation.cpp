@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         rest = end == std::string_view::npos ? std::string_view{} : rest.substr(end + 1);
     }
     const area::CalculationResult result =
-        area::Calculate({texts[0], texts[1], texts[2], shape}, conventions);
+        area::Calculate({texts[0], texts[1], texts[2], shape}, area::NumberRules(conventions));
 
     using Outcome = area::CalculationResult::Outcome;
     bool allNumbers = true;

@@ -115,7 +115,7 @@ protected:
 
 }  // namespace
 
-Form1::Form1(QWidget* parent) : QMainWindow(parent) {
+Form1::Form1(QWidget* parent) : QMainWindow(parent), numberRules(NumericConventionsOf(rulesLocale)) {
     // Before anything that may ask for an accessible interface: setting the
     // title does, where a screen reader is on from the start (Qt 6.8), and
     // the interface then built for the window stays in Qt's cache.
@@ -314,7 +314,7 @@ void Form1::Command1_Click() {
     const QByteArray sideB = Text2->text().toUtf8();
     const QByteArray radius = Text3->text().toUtf8();
     const area::CalculationResult result =
-        area::Calculate({View(sideA), View(sideB), View(radius), SelectedShape()}, NumericConventionsOf());
+        area::Calculate({View(sideA), View(sideB), View(radius), SelectedShape()}, UsersNumberRules());
 
     using Outcome = area::CalculationResult::Outcome;
     switch (result.outcome) {
@@ -369,6 +369,16 @@ void Form1::ShowArea(const QString& area) {
     Text4->setText(area);
     if (!area.isEmpty() || emptied)
         announcer->Announce(QStringLiteral("%1 %2").arg(Label4->text(), area).trimmed());
+}
+
+// The number rules of the user's locale, made when the window reads it and
+// made again when it has changed since (QLocale::setDefault).
+const area::NumberRules& Form1::UsersNumberRules() {
+    if (QLocale() != rulesLocale) {
+        rulesLocale = QLocale();
+        numberRules = area::NumberRules(NumericConventionsOf(rulesLocale));
+    }
+    return numberRules;
 }
 
 // One box serves the window's whole life, built when first needed. A box

@@ -8,11 +8,13 @@
 // The texts of the four boxes and the selected option button are the program's whole state.
 #pragma once
 
+#include <QLocale>
 #include <QMainWindow>
 #include <QString>
 
 #include <array>
 
+#include "area/number_rules.h"
 #include "window/layout_table.h"
 
 class QAction;
@@ -62,6 +64,7 @@ private:
     area::Shape SelectedShape() const;
     void ShowMessage(const QString& text);
     void ShowArea(const QString& area);
+    const area::NumberRules& UsersNumberRules();
 
     QWidget* CreateControl(const ControlRow& row, QWidget* container);
 
@@ -90,6 +93,10 @@ private:
     Announcer* announcer = nullptr;  // speaks to screen readers
 
     QMessageBox* messageBox = nullptr;  // built by ShowMessage, shown again each time
+
+    // The number rules of the user's locale, and the locale they were made for.
+    QLocale rulesLocale;
+    area::NumberRules numberRules;
 };
 
 }  // namespace window

@@ -320,8 +320,9 @@ public:
             sideB_ = b;
         }
         s_.Click(s_.PointOf("Command1"));
-        const area::CalculationResult expected = area::Calculate(
-            {sideA_, sideB_, radius_, circle_ ? area::Shape::Circle : area::Shape::Rectangle}, {".", ","});
+        const area::CalculationResult expected =
+            area::Calculate({sideA_, sideB_, radius_, circle_ ? area::Shape::Circle : area::Shape::Rectangle},
+                            area::NumberRules({".", ","}));
         const std::string shown = s_.Read("Text4");
         if (expected.outcome != area::CalculationResult::Outcome::Area || shown != expected.areaText) {
             ++wrong_;

@@ -32,7 +32,7 @@ class CalculationTest : public ::testing::TestWithParam<CalculationCase> {};
 TEST_P(CalculationTest, DecidesTheResult) {
     const CalculationCase& c = GetParam();
     const CalculationResult result =
-        Calculate({c.sideA, c.sideB, c.radius, c.shape}, ConventionsOf(c.locale));
+        Calculate({c.sideA, c.sideB, c.radius, c.shape}, NumberRules(ConventionsOf(c.locale)));
     EXPECT_EQ(c.outcome, result.outcome) << c.why;
     EXPECT_EQ(c.areaText, result.areaText) << c.why;
 }

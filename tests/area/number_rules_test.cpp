@@ -9,11 +9,13 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <tuple>
 
 #include "conventions_fixture.h"
+#include "tests/area/number_rules_testing.h"
 
 namespace area {
 namespace {
@@ -32,15 +34,16 @@ constexpr double kInf = std::numeric_limits<double>::infinity();
            << " (signbit " << std::signbit(actual) << ")";
 }
 
-// Runs the checks once with the reading rules' fast paths and once with
-// their general path only: every case holds for both.
-void OnBothPaths(const std::function<void()>& checks) {
-    for (const bool fastPaths : {true, false}) {
-        SCOPED_TRACE(fastPaths ? "fast paths" : "general path only");
-        SetFastPaths(fastPaths);
-        checks();
+// Runs the checks with the rules' fast paths and with their general path
+// only: every case holds for both.
+void OnBothPaths(const NumericConventions& conventions,
+                 const std::function<void(const NumberRules&)>& checks) {
+    const NumberRules rules(conventions);
+    const NumberRules generalPathOnly = NumberRulesTesting::GeneralPathOnly(rules);
+    for (const NumberRules* each : {&rules, &generalPathOnly}) {
+        SCOPED_TRACE(each == &rules ? "fast paths" : "general path only");
+        checks(*each);
     }
-    SetFastPaths(true);
 }
 
 // ---------------------------------------------------------------- LeadingNumberValue and IsNumberText
@@ -58,12 +61,14 @@ class ReadingRulesTest : public ::testing::TestWithParam<RuleCase> {};
 
 TEST_P(ReadingRulesTest, TestAndReadTheText) {
     const RuleCase& c = GetParam();
-    const NumericConventions conventions = ConventionsOf(c.locale);
-    OnBothPaths([&] {
-        EXPECT_EQ(c.isNumber, IsNumberText(c.text, conventions))
+    OnBothPaths(ConventionsOf(c.locale), [&](const NumberRules& rules) {
+        EXPECT_EQ(c.isNumber, rules.IsNumberText(c.text)) << "[" << c.locale << "] \"" << c.text << "\"";
+        EXPECT_TRUE(SameDouble(c.value, rules.LeadingNumberValue(c.text)))
             << "[" << c.locale << "] \"" << c.text << "\"";
-        EXPECT_TRUE(SameDouble(c.value, LeadingNumberValue(c.text, conventions)))
-            << "[" << c.locale << "] \"" << c.text << "\"";
+        // Both at once: the value where the text is a number.
+        const std::optional<double> number = rules.NumberOf(c.text);
+        EXPECT_EQ(c.isNumber, number.has_value()) << "[" << c.locale << "] \"" << c.text << "\"";
+        if (number) EXPECT_TRUE(SameDouble(c.value, *number)) << "[" << c.locale << "] \"" << c.text << "\"";
     });
 }
 
@@ -248,10 +253,10 @@ INSTANTIATE_TEST_SUITE_P(Table, ReadingRulesTest, ::testing::Values(
 // number, and nothing read or copied from it (the sanitizer build holds the
 // rules to that).
 TEST(ReadingRules, TextWithoutCharacters) {
-    const NumericConventions conventions = ConventionsOf(Locale::English);
-    OnBothPaths([&] {
-        EXPECT_FALSE(IsNumberText(std::string_view(), conventions));
-        EXPECT_TRUE(SameDouble(0.0, LeadingNumberValue(std::string_view(), conventions)));
+    OnBothPaths(ConventionsOf(Locale::English), [](const NumberRules& rules) {
+        EXPECT_FALSE(rules.IsNumberText(std::string_view()));
+        EXPECT_TRUE(SameDouble(0.0, rules.LeadingNumberValue(std::string_view())));
+        EXPECT_FALSE(rules.NumberOf(std::string_view()));
     });
 }
 
@@ -313,9 +318,9 @@ TEST_P(RoundTripTest, WrittenNumberReadsBack) {
     const NumericConventions conventions = ConventionsOf(std::get<Locale>(GetParam()));
     const double value = std::get<double>(GetParam());  // a variable of its own, for the lambda
     const std::string text = NumberToText(value, conventions);
-    OnBothPaths([&] {
-        EXPECT_TRUE(IsNumberText(text, conventions)) << text;
-        EXPECT_EQ(value, LeadingNumberValue(text, conventions)) << text;
+    OnBothPaths(conventions, [&](const NumberRules& rules) {
+        EXPECT_TRUE(rules.IsNumberText(text)) << text;
+        EXPECT_EQ(value, rules.LeadingNumberValue(text)) << text;
     });
 }
 
