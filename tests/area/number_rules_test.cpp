@@ -68,7 +68,9 @@ TEST_P(ReadingRulesTest, TestAndReadTheText) {
         // Both at once: the value where the text is a number.
         const std::optional<double> number = rules.NumberOf(c.text);
         EXPECT_EQ(c.isNumber, number.has_value()) << "[" << c.locale << "] \"" << c.text << "\"";
-        if (number) EXPECT_TRUE(SameDouble(c.value, *number)) << "[" << c.locale << "] \"" << c.text << "\"";
+        if (number) {
+            EXPECT_TRUE(SameDouble(c.value, *number)) << "[" << c.locale << "] \"" << c.text << "\"";
+        }
     });
 }
 
