@@ -30,6 +30,11 @@ for preset in "${presets[@]}"; do
     if [[ ${preset} == default && $(id -u) -eq 0 && ! autopkgtest =~ ^(${skip:-none})$ ]]; then
         skip="${skip:+${skip}|}window|window-manager|wayland|desktop-gnome|desktop-kwin|screen-reader|input-method"
     fi
+    if [[ ${preset} == asan ]]; then
+        # The asan test preset's own exclusions, which a --label-exclude
+        # given here would replace.
+        skip="${skip:+${skip}|}wayland|window-manager|screen-reader|desktop-gnome|desktop-kwin|input-method"
+    fi
     filter=()
     [[ -z ${skip} ]] || filter=(--label-exclude "^(${skip})$")
     echo "== ${preset} tests, after ${SECONDS} s"
