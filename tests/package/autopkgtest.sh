@@ -26,7 +26,12 @@ unpack_testbed "$(realpath -m "$2")" testbed
 changes=$(ls "$packages"/pole-figury_*.changes)
 rm -rf "$output"
 status=0
-autopkgtest --apt-upgrade --output-dir="$output" "$changes" -- chroot "$root" || status=$?
+# The testbed is a throwaway system whose mounts are private to it
+# (mount_system): what desktop-gnome starts and mounts (a system bus, /run
+# and /sys in a namespace of its own) stays in it, as in a container. The
+# chroot backend cannot say so itself, so the test would be skipped.
+autopkgtest --apt-upgrade --ignore-restrictions=isolation-container --output-dir="$output" "$changes" \
+    -- chroot "$root" || status=$?
 echo "autopkgtest: $(tr '\n' ';' <"$output/summary" 2>/dev/null)"
 case $status in
 0) echo "ok: every test in debian/tests passes on a fresh Debian" ;;
