@@ -154,7 +154,11 @@ class Gnome:
     def __init__(self, session, work, scale=1, features=None, dark=False):
         if shutil.which("gnome-shell") is None:
             fail("gnome-shell is not installed")
-        options = subprocess.run(["gnome-shell", "--help-all"], capture_output=True, text=True).stdout
+        help_all = subprocess.run(["gnome-shell", "--help-all"], capture_output=True, text=True)
+        options = help_all.stdout
+        if "--wayland" not in options:  # a shell that does not even list its options does not run
+            fail(f"gnome-shell --help-all (exit status {help_all.returncode}) lists no options: "
+                 f"{(help_all.stdout + help_all.stderr)[-2000:]}")
         if session == "x11" and "--x11" not in options:
             skip("gnome-no-x11", "gnome-shell --help-all lists no --x11")
         settings = os.path.join(work, "config", "glib-2.0", "settings")
