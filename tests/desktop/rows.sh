@@ -11,7 +11,8 @@
 # The caller's environment:
 #   POLE_FIGURY              the program (/usr/bin/pole-figury when unset)
 #   POLE_FIGURY_SCREENSHOTS  where screenshots go (under autopkgtest's
-#                            artifacts, or a temporary folder, when unset)
+#                            artifacts, or a temporary folder removed at
+#                            the end, when unset)
 # The script's arguments name the rows to run; none, all of them. With
 # --list, it prints each row's name and tier (its CTest label), runs none.
 # A script sets tier before its rows.
@@ -23,7 +24,15 @@ cd "$(dirname "${BASH_SOURCE[0]}")/../.." || exit 1
 # shellcheck disable=SC2034 # used by the scripts that source this file
 program=${POLE_FIGURY:-/usr/bin/pole-figury}
 # shellcheck disable=SC2034 # used by the scripts that source this file
-shots=${POLE_FIGURY_SCREENSHOTS:-${AUTOPKGTEST_ARTIFACTS:-$(mktemp -d)}/screenshots}
+# The temporary folders of the script, removed when it exits.
+temporaries=()
+trap 'rm -rf "${temporaries[@]}"' EXIT
+if [[ -n ${POLE_FIGURY_SCREENSHOTS:-} || -n ${AUTOPKGTEST_ARTIFACTS:-} ]]; then
+    shots=${POLE_FIGURY_SCREENSHOTS:-${AUTOPKGTEST_ARTIFACTS}/screenshots}
+else  # nowhere named to keep them: a folder removed at the end
+    shots=$(mktemp -d)
+    temporaries+=("${shots}")
+fi
 mkdir -p "${shots}"
 listing=
 if [[ ${1:-} == --list ]]; then
