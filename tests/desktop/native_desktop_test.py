@@ -496,7 +496,7 @@ class Kwin:
 
     def client_in_screenshot(self, window, shot):
         if self.nested_window() is None:  # X11: KWin manages the Xvfb's own windows
-            return list(geometry(x_window_of(window["title"], os.environ)))
+            return x_client_area(window)
         width, height, x, y = self.nested_window()
         k = self.scale()
         cx, cy, cw, ch = window["client"]
@@ -533,7 +533,7 @@ class Kwin:
                              GLib.Variant("(s)", (name,)), "(b)")
 
     def screenshot(self, path):
-        subprocess.run(["import", "-window", "root", path], check=True)
+        x_screenshot(path)
 
     def end(self):
         if self.process.poll() is None:
@@ -584,11 +584,11 @@ class Openbox:
         return found
 
     def screenshot(self, path):
-        subprocess.run(["import", "-window", "root", path], check=True)
+        x_screenshot(path)
 
     def client_in_screenshot(self, window, shot):
         """A window's client area on the root window's photograph."""
-        return list(geometry(x_window_of(window["title"], os.environ)))
+        return x_client_area(window)
 
     def end(self):
         self.process.terminate()
@@ -691,7 +691,14 @@ def settled(take, path, region=None, before=None):
 
 
 def x_screenshot(path):
+    """The X server's whole screen, as the Xvfb shows it."""
     subprocess.run(["import", "-window", "root", path], check=True)
+
+
+def x_client_area(window):
+    """A window's client area on the X server's screen, as its photograph
+    shows it (KWin on X11, openbox)."""
+    return list(geometry(x_window_of(window["title"], os.environ)))
 
 
 def reference_drawing(program, scale, work):
